@@ -1,0 +1,24 @@
+#include "render/Camera.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <cmath>
+
+namespace ostrel {
+
+void Camera::Render(RenderMode)
+{
+    glMatrixMode(GL_PROJECTION);
+    gluPerspective(fovy, aspect, double(0.1f), 500.0);
+    glMatrixMode(GL_MODELVIEW);
+    glTranslatef(position.x, position.y, position.z);
+}
+
+void Camera::Fit(float viewportAspect, float height)
+{
+    aspect = viewportAspect;
+    const float distance = float(-(height * 0.5f) / std::tan(fovy * 0.5f * 0.017453292f));
+    position.Set(2, distance);
+}
+
+}  // namespace ostrel
