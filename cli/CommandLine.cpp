@@ -1,0 +1,114 @@
+#include "cli/CommandLine.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <ostream>
+
+namespace ostrel::cli {
+
+bool ParseInteger(const std::string& text, int& value)
+{
+    if (text.empty())
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || n < INT_MIN || n > INT_MAX)
+        return false;
+    value = int(n);
+    return true;
+}
+
+std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != name)
+            continue;
+        if (i + 1 >= args.size())
+            return std::nullopt;
+        std::string value = args[i + 1];
+        args.erase(args.begin() + long(i), args.begin() + long(i) + 2);
+        return value;
+    }
+    return std::string();
+}
+
+bool TakeFlag(std::vector<std::string>& args, const std::string& name)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == name) {
+            args.erase(args.begin() + long(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<Source> TakeSource(std::vector<std::string>& args, std::ostream& err)
+{
+    const auto level = TakeOption(args, "--level");
+    if (!level) {
+        err << "--level needs a level id\n";
+        return std::nullopt;
+    }
+    if (!level->empty()) {
+        Source source;
+        if (!ParseInteger(*level, source.level) || source.level == 0) {
+            err << "not a level id: " << *level << "\n";
+            return std::nullopt;
+        }
+        return source;
+    }
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i].rfind("--", 0) == 0)
+            continue;
+        Source source;
+        source.file = args[i];
+        args.erase(args.begin() + long(i));
+        return source;
+    }
+    err << "name a FILE or --level ID\n";
+    return std::nullopt;
+}
+
+Session::Session()
+{
+    board.SetNotifier(&notes);
+}
+
+LoadResult Load(Session& session, const Source& source)
+{
+    LoadResult result;
+    PuzzleReader reader(&session.board);
+    result.ok = source.level ? reader.LoadResource(source.level) : reader.LoadFile(source.file);
+    result.opened = reader.LoadError().empty();
+    result.reason = reader.LoadError();
+    result.report = reader.GetReport();
+    session.board.PostProgress();
+    return result;
+}
+
+}  // namespace ostrel::cli
+
+namespace ostrel::cli {
+
+int LoadSingleSource(CommandContext& context, Session& session, const char* usage)
+{
+    auto source = TakeSource(context.args, context.err);
+    if (!source || !context.args.empty()) {
+        if (source)
+            context.err << "unexpected argument: " << context.args.front() << "\n";
+        context.err << "usage: ostrel-cli " << usage << "\n";
+        return kUsage;
+    }
+    const LoadResult load = Load(session, *source);
+    if (!load.ok) {
+        context.err << source->Name() << ": "
+                    << (load.opened ? "holds no complete tag" : "cannot open: " + load.reason) << "\n";
+        return kFailed;
+    }
+    return kOk;
+}
+
+}  // namespace ostrel::cli

@@ -1,0 +1,70 @@
+// What every ostrel-cli command shares: its arguments, where it writes, and
+// how it loads a document onto a board as the game view does.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/PuzzleReader.h"
+#include "model/Board.h"
+#include "model/Notifier.h"
+
+namespace ostrel::cli {
+
+struct CommandContext {
+    std::vector<std::string> args;  // after the command's name
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+using CommandFunction = int (*)(CommandContext&);
+
+// Exit statuses.
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+// A document named as FILE or as --level ID.
+struct Source {
+    std::string file;
+    int level = 0;  // non-zero for --level
+    std::string Name() const { return level ? "level " + std::to_string(level) : file; }
+};
+
+// Takes "--level ID" or one FILE out of args; nothing when neither is there.
+// A malformed ID is reported on err.
+std::optional<Source> TakeSource(std::vector<std::string>& args, std::ostream& err);
+// Takes "--name VALUE" out of args; the empty string when it is not there.
+std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name);
+bool TakeFlag(std::vector<std::string>& args, const std::string& name);
+bool ParseInteger(const std::string& text, int& value);
+
+// A board in the state the game's constructor leaves it, recording what it posts.
+struct Session {
+    Session();
+    Board board;
+    RecordingNotifier notes;
+};
+
+// Loads source onto the board with a fresh reader, then has the board post its
+// progress, as the game view does after every load. Returns the reader's result;
+// when nothing could be read, why is in reason.
+struct LoadResult {
+    bool ok = false;
+    bool opened = false;
+    std::string reason;
+    PuzzleReader::Report report;
+};
+LoadResult Load(Session& session, const Source& source);
+
+// For commands that take exactly one source: takes it out of the context's
+// arguments and loads it. kUsage (after saying how to call) when the arguments
+// are wrong; kFailed when the load returned false, which it reports on err
+// (the board then stays as the reader left it); kOk otherwise.
+int LoadSingleSource(CommandContext& context, Session& session, const char* usage);
+
+}  // namespace ostrel::cli

@@ -1,0 +1,13 @@
+// The ostrel-cli commands, one file each.
+#pragma once
+
+#include "cli/CommandLine.h"
+
+namespace ostrel::cli {
+
+int RunCheck(CommandContext& context);
+int RunDump(CommandContext& context);
+int RunWrite(CommandContext& context);
+int RunPlay(CommandContext& context);
+
+}  // namespace ostrel::cli
