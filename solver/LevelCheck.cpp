@@ -13,13 +13,6 @@ namespace ostrel {
 
 namespace {
 
-std::string_view WithoutTrailingLineEnds(std::string_view s)
-{
-    while (!s.empty() && (s.back() == '\r' || s.back() == '\n'))
-        s.remove_suffix(1);
-    return s;
-}
-
 bool EveryLineEndIsCrLf(std::string_view s)
 {
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -122,9 +115,13 @@ LevelCheck::Findings LevelCheck::Check(std::string_view text, float aspect)
     std::ostringstream written;
     board.Write(written);
     f.writtenExactly = written.str() == text;
-    f.writtenAlike = WithoutTrailingLineEnds(written.str()) == WithoutTrailingLineEnds(text);
-    if (!f.writtenAlike)
-        f.structure.push_back("writing the loaded board gives another text");
+    // Saved and opened again, the game must be the same game.
+    Board again;
+    PuzzleReader(&again).LoadText(written.str());
+    std::ostringstream rewritten;
+    again.Write(rewritten);
+    if (rewritten.str() != written.str())
+        f.structure.push_back("a saved game of it does not load back to the same board");
 
     CheckStart(board, snapshot, aspect, f.start);
     return f;

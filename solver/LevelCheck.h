@@ -1,6 +1,7 @@
 // LevelCheck: whether a level document is one the game can ship. Its
 // structure: it loads, its PART indices name every tria exactly once, every
-// piece is edge-connected, and writing it back gives the same text. Its start:
+// piece is edge-connected, and a saved game of it loads back to the same
+// board. Its start:
 // no piece fits where it starts or lies on its home, every piece and the board
 // are in the visible region at the given aspect, off the board and the
 // turn-over arrows and clear of each other, and some piece is turned over.
@@ -19,10 +20,10 @@ public:
     struct Findings {
         std::vector<std::string> structure;  // problems, one sentence each
         std::vector<std::string> start;
-        // Writing the loaded board gives the text byte for byte, or only after
-        // line ends at the end of the text are set aside.
+        // Writing the loaded board gives the text byte for byte. (Not so for
+        // a level whose piece starts placed a little off its home: it is
+        // written where it snapped to.)
         bool writtenExactly = false;
-        bool writtenAlike = false;
         bool crlf = false;  // every line ends with CR LF
     };
 
