@@ -96,6 +96,11 @@ struct StopCase {
     std::uint64_t solutions;
 };
 
+void PrintTo(const StopCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ExactCoverStops : public testing::TestWithParam<StopCase> {};
 
 TEST_P(ExactCoverStops, AtTheLimitAndLeavesTheMatrixWhole)

@@ -10,6 +10,16 @@
 #include "solver/PositionSolver.h"
 #include "solver/SolutionPlayer.h"
 
+namespace ostrel {
+
+// Tests name the options a level was made with, not their bytes.
+inline void PrintTo(const LevelGenerator::Options& o, std::ostream* os)
+{
+    *os << o.rows << "x" << o.cols << ", " << o.pieces << " pieces, seed " << o.seed;
+}
+
+}  // namespace ostrel
+
 namespace ostrel::test {
 namespace {
 

@@ -30,6 +30,11 @@ struct PublishedCount {
     std::uint64_t all, classes;
 };
 
+void PrintTo(const PublishedCount& p, std::ostream* os)
+{
+    *os << p.cols << "x" << p.rows;
+}
+
 class Hexiamonds : public testing::TestWithParam<PublishedCount> {};
 
 TEST_P(Hexiamonds, FillTheRegionThePublishedNumberOfWays)

@@ -91,6 +91,11 @@ const Spoil kSpoils[] = {
      "no piece is turned over", false},
 };
 
+void PrintTo(const Spoil& spoil, std::ostream* os)
+{
+    *os << spoil.name;
+}
+
 class SpoiltLevel : public testing::TestWithParam<Spoil> {};
 
 TEST_P(SpoiltLevel, IsFoundOut)

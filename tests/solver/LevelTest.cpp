@@ -43,7 +43,8 @@ TEST_P(BuiltInLevel, CanBeSolvedFromItsStart)
     EXPECT_TRUE(board.IsSolved());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BuiltInLevel, testing::Range(kFirstLevel, kLastLevel + 1));
+INSTANTIATE_TEST_SUITE_P(Levels, BuiltInLevel, testing::Range(kFirstLevel, kLastLevel + 1),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 class GeneratedLevelTest : public testing::TestWithParam<GeneratedLevel> {};
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "document/PuzzleReader.h"
@@ -24,6 +25,11 @@ inline constexpr GeneratedLevel kGeneratedLevels[] = {
     {144, 14, 4, 13, 2, 2}, {145, 6, 18, 18, 6, 2}, {146, 10, 12, 19, 11, 2},
     {147, 6, 18, 21, 7, 2}, {148, 10, 12, 19, 15, 2},
 };
+
+inline void PrintTo(const GeneratedLevel& level, std::ostream* os)
+{
+    *os << "level " << level.id;
+}
 
 inline bool LoadLevel(Board& board, int id)
 {
