@@ -199,7 +199,8 @@ LevelGenerator::Result LevelGenerator::Generate(const Options& o)
     board.Build(o.rows, o.cols, 10.0f);
     const std::vector<Parts> pieces = Partition(BoardSnapshot::Take(board), o.pieces, random);
     if (pieces.empty()) {
-        result.error = "could not cut the board into pieces of at least " + std::to_string(LevelGenerator::kMinPieceSize) + " trias";
+        result.error = "could not cut the board into pieces of at least " +
+                       std::to_string(LevelGenerator::kMinPieceSize) + " trias; try fewer pieces or another seed";
         return result;
     }
     for (const Parts& parts : pieces) {

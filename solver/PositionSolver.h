@@ -15,7 +15,7 @@ namespace ostrel {
 
 class PositionSolver {
 public:
-    // The snapshot must outlive the solver. lifted: numbers of placed pieces that are to be treated as free.
+    // lifted: numbers of placed pieces that are to be treated as free.
     explicit PositionSolver(const BoardSnapshot& snapshot, const std::vector<int>& lifted = {});
 
     struct Result {
@@ -39,7 +39,7 @@ public:
 private:
     std::vector<Move> MovesOf(const std::vector<int>& placementByPiece);
 
-    const BoardSnapshot& snapshot;
+    const BoardSnapshot snapshot;  // its own copy: small beside any search
     std::vector<int> regionTrias;  // tria index of each region cell
     std::vector<int> freePieces;   // piece number of each problem piece
     TilingProblem problem;
