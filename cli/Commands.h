@@ -9,5 +9,6 @@ int RunCheck(CommandContext& context);
 int RunDump(CommandContext& context);
 int RunWrite(CommandContext& context);
 int RunPlay(CommandContext& context);
+int RunRender(CommandContext& context);
 
 }  // namespace ostrel::cli

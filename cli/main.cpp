@@ -20,6 +20,9 @@ const Command kCommands[] = {
     {"dump", ostrel::cli::RunDump, "dump (FILE | --level ID)"},
     {"write", ostrel::cli::RunWrite, "write (FILE | --level ID)"},
     {"play", ostrel::cli::RunPlay, "play (FILE | --level ID) < operations"},
+    {"render", ostrel::cli::RunRender,
+     "render (FILE | --level ID) --out FILE.png [--size WxH] [--grid] [--indices] [--angle DEG]\n"
+     "         [--select N]   (draws piece N as the current one; default none)"},
 };
 
 int Usage(std::ostream& out, int status)
