@@ -250,8 +250,9 @@ void OffscreenContext::Destroy()
         eglDestroyContext(display, context);
     if (surface)
         eglDestroySurface(display, surface);
-    // The display is not terminated: every surfaceless display of the process
-    // is the same EGL object, and terminating it would take other contexts with it.
+    // The display stays initialised for the rest of the run: every surfaceless
+    // display of the process is the same EGL object, and terminating it would
+    // take every other context of the process with it.
     context = nullptr;
     surface = nullptr;
     display = nullptr;
