@@ -455,3 +455,106 @@ TEST(PreviewPass, TurnsEveryPieceFiveDegreesPerFrame)
     for (Piece* piece : gl.board.pieces)
         EXPECT_EQ(piece->flipX.Angle(), (before[std::size_t(i++)] + 10) % 360);
 }
+
+// Single-tria pieces off the board, drawn unturned or turned over: the tile's
+// apex points up for an upward tria and down for a downward one, and a
+// top-to-bottom turn-over (FLIPY) reverses it while FLIPX does not.
+TEST(Tiles, PointTheirApexTheWayTheirTriaPoints)
+{
+    struct Case {
+        int tria;  // 1 points down, 13 (the first upward tria of a 6 x 2 board) up
+        int flipx, flipy;
+        bool apexUp;
+    } cases[] = {{1, 0, 0, false}, {13, 0, 0, true}, {1, 0, 1, true}, {13, 0, 1, false}, {13, 1, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "tria " << c.tria << " flipx " << c.flipx << " flipy " << c.flipy);
+        GlScene gl(kW, kH);
+        ASSERT_TRUE(gl.Ready());
+        ASSERT_TRUE(gl.LoadText("<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"10.0\"><PIECE POSX=\"4.5\" POSY=\"1.0\" "
+                                "FLIPX=\"" + std::to_string(c.flipx) + "\" FLIPY=\"" + std::to_string(c.flipy) +
+                                "\"><PART INDEX=\"" + std::to_string(c.tria) + "\"/></PIECE></BOARD>"));
+        gl.board.SelectPiece(Board::kDeselectAll);
+        const Piece* piece = gl.board.PieceAt(1);
+        ASSERT_EQ(gl.board.TriaAt(c.tria)->orientation, c.tria == 1 ? -1 : 1);
+        const RgbImage& image = gl.Draw();
+        // The tile reaches 0.40 from its centre towards the apex, 0.20 towards the base.
+        const Vec3 at = piece->location;
+        const Pixel up = gl.Project(at.x, at.y + 0.3f), down = gl.Project(at.x, at.y - 0.3f);
+        const Pixel centre = gl.Project(at.x, at.y);
+        EXPECT_TRUE(IsBlue(image.At(centre.x, centre.y))) << Describe(image.At(centre.x, centre.y));
+        EXPECT_EQ(IsBlue(image.At(up.x, up.y)), c.apexUp) << Describe(image.At(up.x, up.y));
+        EXPECT_EQ(IsBlue(image.At(down.x, down.y)), !c.apexUp) << Describe(image.At(down.x, down.y));
+        EXPECT_TRUE(IsBlack(image.At((c.apexUp ? down : up).x, (c.apexUp ? down : up).y)));
+    }
+}
+
+namespace {
+
+// The cyan pixels of one label: their count and bounding box.
+struct Glyphs {
+    int count = 0;
+    int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+};
+
+Glyphs CyanAround(const RgbImage& image, Pixel centre)
+{
+    Glyphs g;
+    for (int y = centre.y - 8; y <= centre.y + 8; ++y)
+        for (int x = centre.x - 7; x <= centre.x + 18; ++x)
+            if (IsCyanLabel(image.At(x, y))) {
+                ++g.count;
+                g.left = std::min(g.left, x);
+                g.right = std::max(g.right, x);
+                g.top = std::min(g.top, y);
+                g.bottom = std::max(g.bottom, y);
+            }
+    return g;
+}
+
+}  // namespace
+
+// The digits are 8 x 11 bitmaps, bottom row first and the leftmost pixel in
+// the high bit, centred on the tria's centroid and 11 pixels apart.
+TEST(IndexLabels, DrawSevenSegmentDigitsFromTheCentroidOn)
+{
+    GlScene gl(kW, kH);
+    ASSERT_TRUE(gl.Ready());
+    ASSERT_TRUE(gl.LoadText("<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"10.0\"></BOARD>"));
+    gl.board.showIndices = true;
+    const RgbImage& image = gl.Draw();
+
+    // "7": a full top row, then the two rightmost columns down to the bottom.
+    const Pixel seven = gl.Project(*gl.board.TriaAt(7));
+    const Glyphs g7 = CyanAround(image, seven);
+    EXPECT_EQ(g7.count, 8 + 2 * 10);
+    EXPECT_EQ(g7.right - g7.left + 1, 8);
+    EXPECT_EQ(g7.bottom - g7.top + 1, 11);
+    EXPECT_NEAR(g7.left, seven.x - 4, 1);
+    EXPECT_NEAR(g7.bottom, seven.y + 5, 1);
+    for (int x = g7.left; x <= g7.right; ++x)
+        EXPECT_TRUE(IsCyanLabel(image.At(x, g7.top))) << "top row at " << x;
+    EXPECT_TRUE(IsCyanLabel(image.At(g7.right, g7.bottom)));
+    EXPECT_FALSE(IsCyanLabel(image.At(g7.left, g7.bottom)));
+
+    // "12": the stem of the 1 in the glyph's middle columns, the 2 eleven pixels on.
+    const Pixel twelve = gl.Project(*gl.board.TriaAt(12));
+    const Glyphs g12 = CyanAround(image, twelve);
+    EXPECT_EQ(g12.count, 2 * 11 + (8 * 3 + 2 * 8));
+    // Where the first glyph's box starts: 4 pixels left of the centroid, give
+    // or take the rounding of the raster position.
+    const int origin = g12.left - 3;
+    EXPECT_NEAR(origin, twelve.x - 4, 1);
+    EXPECT_EQ(g12.right, origin + 11 + 7);
+    EXPECT_EQ(g12.bottom - g12.top + 1, 11);
+    for (int y = g12.top; y <= g12.bottom; ++y) {
+        EXPECT_TRUE(IsCyanLabel(image.At(g12.left, y)));
+        EXPECT_TRUE(IsCyanLabel(image.At(g12.left + 1, y)));
+        EXPECT_FALSE(IsCyanLabel(image.At(g12.left + 2, y)));
+    }
+    // The 2: its lower half has the stroke on the left, the upper on the right.
+    const int twoLeft = origin + 11;
+    EXPECT_TRUE(IsCyanLabel(image.At(twoLeft, g12.bottom - 2)));
+    EXPECT_FALSE(IsCyanLabel(image.At(twoLeft + 7, g12.bottom - 2)));
+    EXPECT_TRUE(IsCyanLabel(image.At(twoLeft + 7, g12.top + 2)));
+    EXPECT_FALSE(IsCyanLabel(image.At(twoLeft, g12.top + 2)));
+}
