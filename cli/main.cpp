@@ -21,8 +21,8 @@ const Command kCommands[] = {
     {"write", ostrel::cli::RunWrite, "write (FILE | --level ID)"},
     {"play", ostrel::cli::RunPlay, "play (FILE | --level ID) < operations"},
     {"render", ostrel::cli::RunRender,
-     "render (FILE | --level ID) --out FILE.png [--size WxH] [--grid] [--indices] [--angle DEG]\n"
-     "         [--select N]   (draws piece N as the current one; default none)"},
+     "render (FILE | --level ID) --out FILE.png [--size WxH] [--grid] [--indices]\n"
+     "                    [--angle DEG] [--select N]"},
 };
 
 int Usage(std::ostream& out, int status)
