@@ -88,6 +88,21 @@ void BM_FullFrame(benchmark::State& state)
 }
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond);
 
+// The same frame with the index labels off: how much of it the glyph bitmaps take.
+void BM_FullFrameWithoutLabels(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    BoardScene& scene = *Shared().scene;
+    scene.GetBoard().showIndices = false;
+    for (auto _ : state) {
+        scene.Draw(RenderMode::Draw);
+        glFinish();
+    }
+    scene.GetBoard().showIndices = true;
+}
+BENCHMARK(BM_FullFrameWithoutLabels)->Unit(benchmark::kMillisecond);
+
 void BM_PickPass(benchmark::State& state)
 {
     if (!Ready(state))
