@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "GlTestSupport.h"
+#include "render/BmpImage.h"
 #include "render/Materials.h"
+#include "resources/ResourceStore.h"
 
 using namespace ostrel;
 using namespace ostrel::test;
@@ -425,6 +427,62 @@ TEST(Frame, RaisesNoOpenGlErrorInAnyPass)
     GLint renderMode = 0;
     glGetIntegerv(GL_RENDER_MODE, &renderMode);
     EXPECT_EQ(renderMode, GL_RENDER);
+}
+
+// What a frame leaves behind, and what the baseline and the board texture set:
+// read from the context itself.
+TEST(Frame, LeavesTheStateOfItsLastStepAndTheTextureItsDefaults)
+{
+    GlScene gl(320, 240);
+    ASSERT_TRUE(gl.Ready());
+    ASSERT_TRUE(gl.LoadLevel(137));
+    GLint value = 0;
+    glGetIntegerv(GL_BLEND_SRC, &value);
+    EXPECT_EQ(value, GL_SRC_ALPHA);
+    glGetIntegerv(GL_BLEND_DST, &value);
+    EXPECT_EQ(value, GL_ONE);
+    GLfloat twoSided = 0;
+    glGetFloatv(GL_LIGHT_MODEL_TWO_SIDE, &twoSided);
+    EXPECT_EQ(twoSided, 1.0f);
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &value);
+    EXPECT_EQ(value, GL_MODULATE);
+
+    gl.Draw();
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+    EXPECT_TRUE(glIsEnabled(GL_COLOR_MATERIAL));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_TRUE(glIsEnabled(GL_POLYGON_SMOOTH));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    glGetIntegerv(GL_SHADE_MODEL, &value);
+    EXPECT_EQ(value, GL_FLAT);
+    GLfloat colour[4] = {};
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_EQ(colour[0], 0.0f);
+    EXPECT_EQ(colour[1], 1.0f);
+    EXPECT_EQ(colour[2], 1.0f);
+    // The baseline's filters went to the default texture; the board's own
+    // texture keeps OpenGL's defaults, served by its mipmaps.
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &value);
+    EXPECT_EQ(value, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, gl.board.surface.Texture());
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &value);
+    EXPECT_EQ(value, GL_NEAREST_MIPMAP_LINEAR);
+    GLint width = 0, smallest = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 6, GL_TEXTURE_WIDTH, &smallest);
+    EXPECT_EQ(width, 64);
+    EXPECT_EQ(smallest, 1);
+    // Texel rows are the bitmap's rows as stored, bottom row first, so the
+    // bottom-left texel is the first pixel stored; bytes blue, green, red.
+    const auto bytes = FindResource(ResourceType::Bitmap, Board::kTextureId);
+    ASSERT_TRUE(bytes);
+    const auto bitmap = ReadBmp(*bytes);
+    ASSERT_TRUE(bitmap);
+    std::vector<std::uint8_t> texels(64 * 64 * 3);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGR, GL_UNSIGNED_BYTE, texels.data());
+    EXPECT_EQ(texels, bitmap->bgr);
 }
 
 TEST(BoardSurfaceTexture, IsMadeAtTheFirstFrameNotWithTheBoard)
