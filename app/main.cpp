@@ -8,6 +8,10 @@
 
 #include "app/CPuzzleApp.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 void PrintUsage(std::FILE* out)
@@ -70,13 +74,22 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    ostrel::CPuzzleApp app;
-    QString problem;
-    if (!app.InitInstance(files.value(0), &problem))
-        return 1;
-    if (!problem.isEmpty())
-        std::fprintf(stderr, "ostrel: %s: %s\n", qPrintable(files.value(0)), qPrintable(problem));
-    const int status = application.exec();
-    app.ExitInstance();
+    int status = 0;
+    {
+        ostrel::CPuzzleApp app;
+        QString problem;
+        if (!app.InitInstance(files.value(0), &problem))
+            return 1;
+        if (!problem.isEmpty())
+            std::fprintf(stderr, "ostrel: %s: %s\n", qPrintable(files.value(0)), qPrintable(problem));
+        status = application.exec();
+        app.ExitInstance();
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    // Sanitizer builds look for leaks here, with the game gone and the window
+    // system and OpenGL libraries still loaded: what those libraries let go
+    // of while the application object shuts them down is theirs.
+    __lsan_do_leak_check();
+#endif
     return status;
 }

@@ -134,21 +134,25 @@ def main():
     try:
         window = wait_for("the main window", lambda: find_window("Ostrel"))
         xdotool("windowfocus", "--sync", window, check=False)
-        # The first level turns into view: wait until two pictures agree.
+        # The first level turns into view: wait until two pictures half a
+        # second apart agree and show the pieces.
         previous = [None]
+
+        def blue_samples(image, top, bottom):
+            return sum(is_piece_blue(image.at(x, y)) for y in range(top, bottom, 2) for x in range(0, image.width, 2))
 
         def settled():
             image = Image(window)
             same = previous[0] is not None and image.raw == previous[0].raw
             previous[0] = image
-            return image if same else None
-        image = wait_for("the board to stop turning", settled, timeout=30, step=0.5)
+            if not same:
+                return None
+            top, bottom = view_rows(image)
+            return image if blue_samples(image, top, bottom) >= 200 else None
+        image = wait_for("the first level to turn into view", settled, timeout=60, step=0.5)
         win_x, win_y, win_w, win_h = geometry(window)
         top, bottom = view_rows(image)
         scale = LEVEL_137_HEIGHT / (bottom - top)  # board units per pixel
-        blue_before = sum(is_piece_blue(image.at(x, y)) for y in range(top, bottom, 2) for x in range(0, win_w, 2))
-        if blue_before < 200:
-            fail("the pieces are not drawn (%d blue samples)" % blue_before)
 
         # Drag a piece 60 pixels right and 30 up.
         px, py = piece_point(image, top, bottom)

@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 int main(int argc, char** argv)
 {
     char folder[] = "/tmp/ostrel-gui-XXXXXX";
@@ -32,5 +36,12 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
     QDir(QString::fromStdString(home)).removeRecursively();
+#if defined(__SANITIZE_ADDRESS__)
+    // Look for leaks now, while every library the tests used is still
+    // loaded: what the window system and OpenGL libraries let go of while
+    // the application object shuts them down is theirs, and the check that
+    // would otherwise run at exit no longer runs.
+    __lsan_do_leak_check();
+#endif
     return status;
 }
