@@ -17,8 +17,14 @@ import time
 LEVEL_137_HEIGHT = 9.0  # board units the view shows from top to bottom
 
 
+GAME = None  # the running program, whose output a failure shows
+
+
 def fail(message):
     print("FAIL: " + message)
+    if GAME is not None and GAME.poll() is None:
+        GAME.kill()
+        print(GAME.communicate()[0].decode(errors="replace"))
     sys.exit(1)
 
 
@@ -130,9 +136,11 @@ def main():
     env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"))
     env.pop("XDG_DOCUMENTS_DIR", None)
-    game = subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    global GAME
+    game = GAME = subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     try:
-        window = wait_for("the main window", lambda: find_window("Ostrel"))
+        # Generous waits: the machine may be busy, the program a sanitizer build.
+        window = wait_for("the main window", lambda: find_window("Ostrel"), timeout=90)
         xdotool("windowfocus", "--sync", window, check=False)
         # The first level turns into view: wait until two pictures half a
         # second apart agree and show the pieces.
@@ -149,7 +157,7 @@ def main():
                 return None
             top, bottom = view_rows(image)
             return image if blue_samples(image, top, bottom) >= 200 else None
-        image = wait_for("the first level to turn into view", settled, timeout=60, step=0.5)
+        image = wait_for("the first level to turn into view", settled, timeout=120, step=0.5)
         win_x, win_y, win_w, win_h = geometry(window)
         top, bottom = view_rows(image)
         scale = LEVEL_137_HEIGHT / (bottom - top)  # board units per pixel
@@ -169,14 +177,14 @@ def main():
         # Save As through the dialog, into a name of our own.
         target = os.path.join(home, "Documents", "Ostrel Game Files", "e2e-game.otr")
         xdotool("key", "ctrl+shift+s")
-        dialog = wait_for("the Save As dialog", lambda: find_window("Save As"))
+        dialog = wait_for("the Save As dialog", lambda: find_window("Save As"), timeout=60)
         xdotool("windowfocus", "--sync", dialog, check=False)
         time.sleep(0.3)
         xdotool("key", "ctrl+a")
         xdotool("type", "--delay", "15", "e2e-game")  # the dialog adds .otr
         xdotool("key", "Return")
-        wait_for("the dialog to close", lambda: find_window("Save As") is None)
-        wait_for("the saved game", lambda: os.path.exists(target))
+        wait_for("the dialog to close", lambda: find_window("Save As") is None, timeout=60)
+        wait_for("the saved game", lambda: os.path.exists(target), timeout=60)
         if keep:
             os.makedirs(keep, exist_ok=True)
             with open(os.path.join(keep, "e2e-after-drag.ppm"), "wb") as f:
@@ -187,7 +195,7 @@ def main():
         xdotool("windowfocus", "--sync", window, check=False)
         xdotool("key", "ctrl+q")
         try:
-            status = game.wait(timeout=20)
+            status = game.wait(timeout=90)
         except subprocess.TimeoutExpired:
             fail("the program did not end after Ctrl+Q")
         output = game.stdout.read().decode(errors="replace")
