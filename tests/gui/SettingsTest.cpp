@@ -208,22 +208,33 @@ TEST_F(Settings, AFileOnTheCommandLineOpensFirstAndHeadsTheList)
 
 TEST_F(Settings, ALevelWithoutADocumentLeavesTheBoardAsItWas)
 {
-    // 144 to 148 have no document yet, and ids above 148 read as 148.
-    for (int level : {144, 149}) {
-        ClearSettings();
-        StoreInt(QStringLiteral("user/last_game"), level);
-        GameRun run;
-        run.Start();
-        EXPECT_EQ(run.TheBoard().trias.Count(), 0) << level;
-        EXPECT_EQ(run.App().GetCurrentLevel(), level);
-        // A board without trias counts as covered: a release moves the id on.
-        run.Press(QPointF(run.View().width() / 2.0, run.View().height() / 2.0));
-        run.Release(QPointF(run.View().width() / 2.0, run.View().height() / 2.0));
-        EXPECT_EQ(run.App().GetCurrentLevel(), level + 1);
-        EXPECT_TRUE(run.WaitSettled());
-        run.prompter.answers = {false};
-        run.Quit();
-    }
+    // No level document has id 136: the board keeps what it had, none yet.
+    ClearSettings();
+    StoreInt(QStringLiteral("user/last_game"), 136);
+    GameRun run;
+    run.Start();
+    EXPECT_EQ(run.TheBoard().trias.Count(), 0);
+    EXPECT_EQ(run.App().GetCurrentLevel(), 136);
+    // A board without trias counts as covered: a release moves the id on.
+    run.Press(QPointF(run.View().width() / 2.0, run.View().height() / 2.0));
+    run.Release(QPointF(run.View().width() / 2.0, run.View().height() / 2.0));
+    EXPECT_EQ(run.App().GetCurrentLevel(), 137);
+    EXPECT_TRUE(run.WaitSettled());
+    run.prompter.answers = {false};
+    run.Quit();
+}
+
+TEST_F(Settings, IdsAboveTheLastLevelLoadTheLastLevel)
+{
+    ClearSettings();
+    StoreInt(QStringLiteral("user/last_game"), 149);
+    GameRun run;
+    run.Start();
+    EXPECT_EQ(run.TheBoard().Rows(), 10);  // level 148: 10 x 12
+    EXPECT_EQ(run.TheBoard().Cols(), 12);
+    EXPECT_EQ(run.App().GetCurrentLevel(), 149);
+    run.prompter.answers = {false};
+    run.Quit();
 }
 
 }  // namespace ostrel::test
