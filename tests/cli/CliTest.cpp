@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "cli/Commands.h"
+
+using namespace ostrel::cli;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Call(CommandFunction command, std::vector<std::string> args, const std::string& input = "")
+{
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    CommandContext context{std::move(args), in, out, err};
+    const int status = command(context);
+    return {status, out.str(), err.str()};
+}
+
+std::string WriteTemp(const std::string& name, const std::string& text)
+{
+    const std::string path = ::testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+// The value of a top-level key of a dump, as text, for a quick look.
+std::string Field(const std::string& json, const std::string& key)
+{
+    const std::size_t at = json.find("\"" + key + "\":");
+    if (at == std::string::npos)
+        return "<missing>";
+    std::size_t start = at + key.size() + 3;
+    std::size_t end = start;
+    int depth = 0;
+    while (end < json.size()) {
+        const char c = json[end];
+        if (c == '[' || c == '{')
+            ++depth;
+        if ((c == ']' || c == '}') && depth-- == 0)
+            break;
+        if (c == ',' && depth == 0)
+            break;
+        ++end;
+    }
+    return json.substr(start, end - start);
+}
+
+const char* kSmall = "<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"10.0\">\r\n"
+                     "<PIECE POSX=\"5.0\" POSY=\"5.0\" FLIPX=\"0\" FLIPY=\"0\">\r\n<PART INDEX=\"1\"/>\r\n</PIECE>\r\n"
+                     "</BOARD>\r\n";
+
+}  // namespace
+
+TEST(CliCheck, BuiltInLevelsAreOk)
+{
+    const Outcome run = Call(RunCheck, {"--level", "137", "--level", "141"});
+    EXPECT_EQ(run.status, kOk);
+    EXPECT_EQ(run.out, "level 137: ok (2x8, 5 pieces, 32 trias)\nlevel 141: ok (6x6, 9 pieces, 72 trias)\n");
+}
+
+TEST(CliCheck, SaysWhyADocumentIsNotAPuzzle)
+{
+    struct Case {
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {"no tags at all", "no complete tag"},
+        {"<PIECE>", "no BOARD tag"},
+        {"<BOARD NUMROWS=\"4\" NUMCOLS=\"4\">", "board size 4x4 is not admitted"},
+        {"<BOARD NUMROWS=\"6\" NUMCOLS=\"2\"><PIECE><PART INDEX=\"1\"/><PART INDEX=\"30\"/></PIECE>"
+         "<PIECE><PART INDEX=\"1\"/></PIECE>",
+         "piece 1 names tria 30, which is out of range; piece 2 names tria 1, which is already taken; "
+         "trias not covered by any piece: 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, "
+         "22, 23, 24"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = WriteTemp("check.otr", c.text);
+        const Outcome run = Call(RunCheck, {path});
+        EXPECT_EQ(run.status, kFailed) << c.text;
+        EXPECT_EQ(run.out, path + ": error: " + c.reason + "\n") << c.text;
+    }
+    const Outcome missing = Call(RunCheck, {"/nonexistent/game.otr"});
+    EXPECT_EQ(missing.status, kFailed);
+    EXPECT_EQ(missing.out, "/nonexistent/game.otr: error: cannot open: No such file or directory\n");
+}
+
+TEST(CliCheck, ExitsOneWhenAnyFileFails)
+{
+    const Outcome run = Call(RunCheck, {"--level", "137", "--level", "149"});
+    EXPECT_EQ(run.status, kFailed);
+    EXPECT_NE(run.out.find("level 137: ok"), std::string::npos);
+    EXPECT_NE(run.out.find("level 149: error"), std::string::npos);
+    EXPECT_EQ(Call(RunCheck, {}).status, kUsage);
+    EXPECT_EQ(Call(RunCheck, {"--level", "x"}).status, kUsage);
+}
+
+TEST(CliDump, PlacedFirstPiecesShowInTheProgress)
+{
+    struct Case {
+        const char* level;
+        const char* progress;
+        int occupied;
+        const char* posted;
+    } cases[] = {{"141", "25", 18, "[[\"size\",6,6],[\"progress\",25]]"},
+                 {"140", "10", 10, "[[\"size\",6,8],[\"progress\",10]]"}};
+    for (const Case& c : cases) {
+        const Outcome run = Call(RunDump, {"--level", c.level});
+        ASSERT_EQ(run.status, kOk);
+        EXPECT_EQ(Field(run.out, "progress"), c.progress);
+        EXPECT_EQ(Field(run.out, "posted"), c.posted);
+        const std::string occupied = Field(run.out, "occupied");
+        EXPECT_EQ(std::count(occupied.begin(), occupied.end(), ',') + 1, c.occupied);
+        EXPECT_EQ(Field(run.out, "current"), "1");
+        EXPECT_EQ(Field(run.out, "turn"), "0");
+    }
+}
+
+TEST(CliDump, KeysComeInTheDocumentedOrder)
+{
+    const Outcome run = Call(RunDump, {"--level", "137"});
+    const char* keys[] = {"rows", "cols", "height", "turn", "trias", "current", "progress", "solved", "occupied",
+                          "highlighted", "pieces", "posted"};
+    std::size_t last = 0;
+    for (const char* key : keys) {
+        const std::size_t at = run.out.find(std::string("\"") + key + "\":");
+        ASSERT_NE(at, std::string::npos) << key;
+        EXPECT_GT(at, last) << key;
+        last = at;
+    }
+    EXPECT_NE(run.out.find("{\"number\":1,\"x\":-2.9000,\"y\":-2.0000,\"flipx\":true,\"flipy\":false,"
+                           "\"angle_x\":180,\"angle_y\":0,\"state\":0,\"selected\":true,"
+                           "\"parts\":[1,2,10,11,17,18,27,28],\"cover\":[]}"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST(CliDump, AFailedLoadIsReportedAndTheEmptyBoardShown)
+{
+    const Outcome run = Call(RunDump, {"/nonexistent.otr"});
+    EXPECT_EQ(run.status, kFailed);
+    EXPECT_NE(run.err.find("cannot open"), std::string::npos);
+    EXPECT_EQ(Field(run.out, "progress"), "null");
+    EXPECT_EQ(Field(run.out, "trias"), "0");
+    EXPECT_EQ(Field(run.out, "posted"), "[]");
+}
+
+TEST(CliWrite, PrintsTheSavedDocument)
+{
+    const std::string path = WriteTemp("small.otr", kSmall);
+    const Outcome run = Call(RunWrite, {path});
+    EXPECT_EQ(run.status, kOk);
+    EXPECT_EQ(run.out, kSmall);
+}
+
+TEST(CliPlay, DragDropAndSolveAOneTriaPuzzle)
+{
+    // Level 138's board with one tria; the piece lies at (5, 5).
+    const std::string path = WriteTemp("play.otr", kSmall);
+    const std::string ops =
+        "select 1\n"
+        "\n"
+        "drag -5.75 -2.69\n"  // tria 1 of a 6 x 2 board lies at (-0.75, 2.3093)
+        "dump\n"
+        "drop\n"
+        "solved\n"
+        "dump\n";
+    const Outcome run = Call(RunPlay, {path}, ops);
+    EXPECT_EQ(run.status, kOk) << run.err;
+    std::istringstream lines(run.out);
+    std::string first, solved, second;
+    std::getline(lines, first);
+    std::getline(lines, solved);
+    std::getline(lines, second);
+    EXPECT_EQ(Field(first, "highlighted"), "[0,1,3]");  // the corners light up while it fits
+    EXPECT_EQ(Field(first, "posted"), "[[\"size\",6,2],[\"progress\",0]]");
+    EXPECT_EQ(solved, "false");  // 1 of 24 trias covered
+    EXPECT_EQ(Field(second, "occupied"), "[1]");
+    EXPECT_EQ(Field(second, "posted"), "[[\"progress\",4]]");
+    EXPECT_EQ(Field(second, "highlighted"), "[]");
+}
+
+TEST(CliPlay, TurnsAndBoardSteps)
+{
+    const Outcome run = Call(RunPlay, {"--level", "137"},
+                         "flipx\nflipy-step\nturnaway\nturnaway\nspin\ndump\nselect -5\nflipx\ndump\n");
+    ASSERT_EQ(run.status, kOk) << run.err;
+    const std::string first = run.out.substr(0, run.out.find('\n'));
+    EXPECT_EQ(Field(first, "turn"), "30");
+    EXPECT_NE(first.find("\"number\":1,\"x\":-2.9000,\"y\":-2.0000,\"flipx\":false,\"flipy\":false,"
+                         "\"angle_x\":0,\"angle_y\":30"),
+              std::string::npos)
+        << first;
+    const std::string second = run.out.substr(run.out.find('\n') + 1);
+    EXPECT_EQ(Field(second, "current"), "0");
+}
+
+TEST(CliPlay, LoadsAgainOnTheSameBoard)
+{
+    const Outcome run = Call(RunPlay, {"--level", "137"}, "level 141\ndump\nload /nonexistent.otr\ndump\n");
+    EXPECT_EQ(run.status, kFailed);  // the second load failed
+    EXPECT_NE(run.err.find("cannot open"), std::string::npos);
+    const std::string first = run.out.substr(0, run.out.find('\n'));
+    EXPECT_EQ(Field(first, "rows"), "6");
+    EXPECT_EQ(Field(first, "posted"), "[[\"size\",2,8],[\"progress\",0],[\"size\",6,6],[\"progress\",25]]");
+    const std::string second = run.out.substr(run.out.find('\n') + 1);
+    EXPECT_EQ(Field(second, "rows"), "6");
+    EXPECT_EQ(Field(second, "posted"), "[[\"progress\",25]]");
+}
+
+TEST(CliPlay, BadLinesStopTheRunNamingTheLine)
+{
+    struct Case {
+        const char* ops;
+        const char* message;
+    } cases[] = {
+        {"select 1\nfly\n", "line 2: unknown operation fly\n"},
+        {"drag 1 x\n", "line 1: not a number: x\n"},
+        {"\n\nselect one\n", "line 3: not a whole number: one\n"},
+        {"drop now\n", "line 1: drop takes 0 arguments\n"},
+        {"drag 1\n", "line 1: drag takes 2 arguments\n"},
+        {"drag nan 1\n", "line 1: not a number: nan\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Call(RunPlay, {"--level", "137"}, c.ops);
+        EXPECT_EQ(run.status, kUsage) << c.ops;
+        EXPECT_EQ(run.err, c.message) << c.ops;
+    }
+}
+
+TEST(CliPlay, AFirstLoadThatFailsGoesOnAndExitsOne)
+{
+    const Outcome run = Call(RunPlay, {"/nonexistent.otr"}, "level 137\nsolved\n");
+    EXPECT_EQ(run.status, kFailed);
+    EXPECT_EQ(run.out, "false\n");
+}
