@@ -17,6 +17,7 @@
 #include "model/Board.h"
 #include "platform/Prompter.h"
 #include "platform/WindowPlacement.h"
+#include "ui/CHelpWindow.h"
 
 namespace ostrel {
 
@@ -115,12 +116,13 @@ void CMainFrame::CreateMenus()
     connect(indices, &QAction::triggered, this, &CMainFrame::OnViewIndices);
     connect(viewMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateViewChecks);
 
-    // Help and About come with their dialogs; until then shown but not offered.
     QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
     QAction* help = AddCommand(helpMenu, ID_HELP_FINDER, tr("&Help Topics"), tr("Ostrel help topics"));
     help->setShortcuts(StandardKeys(QKeySequence::HelpContents, "F1"));
-    help->setEnabled(false);
-    AddCommand(helpMenu, ID_APP_ABOUT, tr("&About Ostrel..."), tr("About Ostrel"))->setEnabled(false);
+    connect(help, &QAction::triggered, this, &CMainFrame::OnHelpFinder);
+    // The About box belongs to the application, which knows what it is.
+    QAction* about = AddCommand(helpMenu, ID_APP_ABOUT, tr("&About Ostrel..."), tr("About Ostrel"));
+    connect(about, &QAction::triggered, this, [this] { m_app.OnAppAbout(); });
 
     UpdateRecentFileMenu();
     UpdateViewChecks();
@@ -284,6 +286,15 @@ void CMainFrame::OnViewIndices()
 {
     m_pView->ToggleIndices();
     UpdateViewChecks();
+}
+
+void CMainFrame::OnHelpFinder()
+{
+    // One help window for the run; it stays open beside the game and comes
+    // back at its contents page when asked for again.
+    if (!m_pHelpWindow)
+        m_pHelpWindow = new CHelpWindow(this);
+    m_pHelpWindow->ShowContents();
 }
 
 void CMainFrame::OnNotification(const Notification& notification)

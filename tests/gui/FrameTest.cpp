@@ -48,8 +48,8 @@ TEST_F(Frame, TheMenuHoldsItsCommandsWithTheirPrompts)
         {ID_VIEW_SPIN, "&Spin", "Spin game board", true},
         {ID_VIEW_TRIA_GRID, "&Tria Grid", "Toggle tria grid", true},
         {ID_VIEW_INDICES, "&Indices", "Toggle tria indices", true},
-        {ID_HELP_FINDER, "&Help Topics", "Ostrel help topics", false},
-        {ID_APP_ABOUT, "&About Ostrel...", "About Ostrel", false},
+        {ID_HELP_FINDER, "&Help Topics", "Ostrel help topics", true},
+        {ID_APP_ABOUT, "&About Ostrel...", "About Ostrel", true},
     };
     for (const Item& item : items) {
         QAction* action = run.Frame().FindCommand(item.id);
