@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include "app/CKorvanView.h"
+#include "app/CNewGameDlg.h"
 #include "app/CPuzzleApp.h"
 #include "app/Resource.h"
 #include "model/Board.h"
@@ -84,8 +85,8 @@ QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text, const 
 void CMainFrame::CreateMenus()
 {
     m_pFileMenu = menuBar()->addMenu(tr("&File"));
-    // The New Game dialog comes later; until then the command is shown but not offered.
-    AddCommand(m_pFileMenu, ID_FILE_NEW_GAME, tr("&New Game"), tr("Start a new game"))->setEnabled(false);
+    QAction* newGame = AddCommand(m_pFileMenu, ID_FILE_NEW_GAME, tr("&New Game"), tr("Start a new game"));
+    connect(newGame, &QAction::triggered, this, &CMainFrame::OnFileNewGame);
     QAction* open = AddCommand(m_pFileMenu, ID_FILE_OPEN, tr("&Open"), tr("Open an existing Ostrel game file"));
     open->setShortcuts(StandardKeys(QKeySequence::Open, "Ctrl+O"));
     connect(open, &QAction::triggered, this, &CMainFrame::OnFileOpen);
@@ -239,6 +240,23 @@ void CMainFrame::AskToSave()
     }
     if (m_app.GetPrompter().AskYesNo(this, kTitle, tr("Do you want to save the changes you made to the current game?")))
         OnFileSaveAs();
+}
+
+void CMainFrame::OnFileNewGame()
+{
+    // The dialog opens on the level after the one started last.
+    CNewGameDlg dlg(m_app.GetCurrentLevel() + 1, m_pView, m_app.m_captionFont, this);
+    if (dlg.exec() == QDialog::Accepted) {
+        AskToSave();
+        m_app.SetCurrentLevel(dlg.m_nLevel);
+        // The new game has no file of its own yet.
+        m_bNeedsFileName = true;
+        m_pView->StartLevel(dlg.m_nLevel);
+    }
+    // The preview's board told the status bar its own size; the game's
+    // board tells it again.
+    if (Board* board = m_pView->GetBoard())
+        board->PostBoardSize();
 }
 
 void CMainFrame::OnFileOpen()

@@ -47,6 +47,7 @@ public:
     const std::vector<QAction*>& RecentFileActions() const { return m_recentActions; }
 
     // Commands.
+    void OnFileNewGame();
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
