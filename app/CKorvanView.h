@@ -50,6 +50,7 @@ public:
     void InitPreview();
     // Where the board posts its notifications.
     void SetNotifier(Notifier* notifier);
+    Notifier* GetNotifier() const { return m_pNotifier; }
 
     void StartPreviewRedraw();
     void StartSpin();

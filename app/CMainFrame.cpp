@@ -12,11 +12,13 @@
 #include <QStandardPaths>
 
 #include "app/CKorvanView.h"
+#include "app/CNewGameDlg.h"
 #include "app/CPuzzleApp.h"
 #include "app/Resource.h"
 #include "model/Board.h"
 #include "platform/Prompter.h"
 #include "platform/WindowPlacement.h"
+#include "ui/CHelpWindow.h"
 
 namespace ostrel {
 
@@ -83,8 +85,8 @@ QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text, const 
 void CMainFrame::CreateMenus()
 {
     m_pFileMenu = menuBar()->addMenu(tr("&File"));
-    // The New Game dialog comes later; until then the command is shown but not offered.
-    AddCommand(m_pFileMenu, ID_FILE_NEW_GAME, tr("&New Game"), tr("Start a new game"))->setEnabled(false);
+    QAction* newGame = AddCommand(m_pFileMenu, ID_FILE_NEW_GAME, tr("&New Game"), tr("Start a new game"));
+    connect(newGame, &QAction::triggered, this, &CMainFrame::OnFileNewGame);
     QAction* open = AddCommand(m_pFileMenu, ID_FILE_OPEN, tr("&Open"), tr("Open an existing Ostrel game file"));
     open->setShortcuts(StandardKeys(QKeySequence::Open, "Ctrl+O"));
     connect(open, &QAction::triggered, this, &CMainFrame::OnFileOpen);
@@ -115,12 +117,13 @@ void CMainFrame::CreateMenus()
     connect(indices, &QAction::triggered, this, &CMainFrame::OnViewIndices);
     connect(viewMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateViewChecks);
 
-    // Help and About come with their dialogs; until then shown but not offered.
     QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
     QAction* help = AddCommand(helpMenu, ID_HELP_FINDER, tr("&Help Topics"), tr("Ostrel help topics"));
     help->setShortcuts(StandardKeys(QKeySequence::HelpContents, "F1"));
-    help->setEnabled(false);
-    AddCommand(helpMenu, ID_APP_ABOUT, tr("&About Ostrel..."), tr("About Ostrel"))->setEnabled(false);
+    connect(help, &QAction::triggered, this, &CMainFrame::OnHelpFinder);
+    // The About box belongs to the application, which knows what it is.
+    QAction* about = AddCommand(helpMenu, ID_APP_ABOUT, tr("&About Ostrel..."), tr("About Ostrel"));
+    connect(about, &QAction::triggered, this, [this] { m_app.OnAppAbout(); });
 
     UpdateRecentFileMenu();
     UpdateViewChecks();
@@ -239,6 +242,23 @@ void CMainFrame::AskToSave()
         OnFileSaveAs();
 }
 
+void CMainFrame::OnFileNewGame()
+{
+    // The dialog opens on the level after the one started last.
+    CNewGameDlg dlg(m_app.GetCurrentLevel() + 1, m_pView, m_app.m_captionFont, this);
+    if (dlg.exec() == QDialog::Accepted) {
+        AskToSave();
+        m_app.SetCurrentLevel(dlg.m_nLevel);
+        // The new game has no file of its own yet.
+        m_bNeedsFileName = true;
+        m_pView->StartLevel(dlg.m_nLevel);
+    }
+    // The preview's board told the status bar its own size; the game's
+    // board tells it again.
+    if (Board* board = m_pView->GetBoard())
+        board->PostBoardSize();
+}
+
 void CMainFrame::OnFileOpen()
 {
     const QString path =
@@ -284,6 +304,15 @@ void CMainFrame::OnViewIndices()
 {
     m_pView->ToggleIndices();
     UpdateViewChecks();
+}
+
+void CMainFrame::OnHelpFinder()
+{
+    // One help window for the run; it stays open beside the game and comes
+    // back at its contents page when asked for again.
+    if (!m_pHelpWindow)
+        m_pHelpWindow = new CHelpWindow(this);
+    m_pHelpWindow->ShowContents();
 }
 
 void CMainFrame::OnNotification(const Notification& notification)

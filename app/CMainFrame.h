@@ -16,6 +16,7 @@ class QMenu;
 
 namespace ostrel {
 
+class CHelpWindow;
 class CKorvanView;
 class CPuzzleApp;
 
@@ -46,6 +47,7 @@ public:
     const std::vector<QAction*>& RecentFileActions() const { return m_recentActions; }
 
     // Commands.
+    void OnFileNewGame();
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
@@ -53,6 +55,7 @@ public:
     void OnViewTriaGrid();
     void OnViewIndices();
     void OnOpenRecentFile(int index);
+    void OnHelpFinder();
 
     // Set when a new game is started; while set, saving asks for a file name.
     bool m_bNeedsFileName = false;
@@ -84,6 +87,8 @@ private:
     QAction* m_pRecentPlaceholder = nullptr;
     QAction* m_pRecentEnd = nullptr;
     std::vector<QAction*> m_recentActions;
+    // Made when help is first asked for; a child window, deleted with the frame.
+    CHelpWindow* m_pHelpWindow = nullptr;
 };
 
 }  // namespace ostrel

@@ -6,6 +6,8 @@
 #include "app/CKorvanView.h"
 #include "app/CMainFrame.h"
 #include "platform/DialogPrompter.h"
+#include "ui/CAboutDlg.h"
+#include "ui/CaptionFont.h"
 
 namespace ostrel {
 
@@ -43,9 +45,7 @@ bool CPuzzleApp::InitInstance(const QString& gameFile, QString* problem)
     m_profile.SetRegistryKey(QStringLiteral("Lumetra"), QStringLiteral("Ostrel"));
     m_recentFiles.ReadList(m_profile);
 
-    m_captionFont = QFont(QStringLiteral("Arial"));
-    m_captionFont.setPixelSize(11);
-    m_captionFont.setStyleStrategy(QFont::PreferAntialias);
+    m_captionFont = MakeCaptionFont();
 
     // A game file named on the command line becomes the current game file;
     // the first puzzle below then opens it.
@@ -98,6 +98,12 @@ void CPuzzleApp::RemoveFromRecentFileList(int index)
     m_recentFiles.Remove(index);
     if (m_pMainWnd)
         m_pMainWnd->UpdateRecentFileMenu();
+}
+
+void CPuzzleApp::OnAppAbout()
+{
+    CAboutDlg dlg(m_pMainWnd.data());
+    dlg.exec();
 }
 
 QString CPuzzleApp::GetCurrentGameFile() const

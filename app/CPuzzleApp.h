@@ -53,6 +53,8 @@ public:
     void SaveSettings();
 
     CMainFrame* GetMainFrame() const;
+    // The About box, modal over the main window.
+    void OnAppAbout();
     // The questions and file dialogs go through this; by default real dialogs.
     Prompter& GetPrompter() const { return *m_pPrompter; }
     void SetPrompter(Prompter* prompter);

@@ -39,7 +39,7 @@ TEST_F(Frame, TheMenuHoldsItsCommandsWithTheirPrompts)
         bool offered;
     };
     const Item items[] = {
-        {ID_FILE_NEW_GAME, "&New Game", "Start a new game", false},
+        {ID_FILE_NEW_GAME, "&New Game", "Start a new game", true},
         {ID_FILE_OPEN, "&Open", "Open an existing Ostrel game file", true},
         {ID_FILE_SAVE, "&Save", "Save the current game", true},
         {ID_FILE_SAVE_AS, "Save &As", "Save the current game in a new Ostrel file", true},
@@ -48,8 +48,8 @@ TEST_F(Frame, TheMenuHoldsItsCommandsWithTheirPrompts)
         {ID_VIEW_SPIN, "&Spin", "Spin game board", true},
         {ID_VIEW_TRIA_GRID, "&Tria Grid", "Toggle tria grid", true},
         {ID_VIEW_INDICES, "&Indices", "Toggle tria indices", true},
-        {ID_HELP_FINDER, "&Help Topics", "Ostrel help topics", false},
-        {ID_APP_ABOUT, "&About Ostrel...", "About Ostrel", false},
+        {ID_HELP_FINDER, "&Help Topics", "Ostrel help topics", true},
+        {ID_APP_ABOUT, "&About Ostrel...", "About Ostrel", true},
     };
     for (const Item& item : items) {
         QAction* action = run.Frame().FindCommand(item.id);
