@@ -52,6 +52,7 @@ public:
     void OnViewSpin();
     void OnViewTriaGrid();
     void OnViewIndices();
+    void OnViewHint();
     void OnOpenRecentFile(int index);
 
     // Set when a new game is started; while set, saving asks for a file name.
