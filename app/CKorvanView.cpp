@@ -19,6 +19,7 @@
 #include "render/Camera.h"
 #include "render/DisplayLists.h"
 #include "render/Light.h"
+#include "solver/BoardSnapshot.h"
 
 namespace ostrel {
 
@@ -226,6 +227,7 @@ void CKorvanView::mouseMoveEvent(QMouseEvent* event)
     const double x = event->position().x();
     const double y = event->position().y();
     if (m_bCaptured && m_pBoard) {
+        BoardChanging();
         // Board units per device pixel, so that the piece follows the
         // pointer one to one; screen-down is board-down.
         const double k = BoardUnitsPerPixel();
@@ -243,6 +245,7 @@ void CKorvanView::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     if (m_pBoard) {
+        BoardChanging();
         m_pBoard->Drop();
         if (m_pBoard->IsSolved() && m_pApp) {
             const int next = m_pApp->GetCurrentLevel() + 1;
@@ -301,6 +304,7 @@ void CKorvanView::StartSpin()
 
 void CKorvanView::StartLevel(int id)
 {
+    BoardChanging();
     m_nPendingLevel = id;
     m_timers.Start(TIMER_LOAD_LEVEL, kLoadInterval);
 }
@@ -311,6 +315,7 @@ bool CKorvanView::LoadLevel(int id)
         return false;
     if (id > kLastLevel)
         id = kLastLevel;
+    BoardChanging();
     PuzzleReader reader(m_pBoard);
     const bool loaded = reader.LoadResource(id);
     RefreshLayout();
@@ -323,6 +328,7 @@ bool CKorvanView::SetGameFile(const QString& path)
     if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
         return false;
     file.close();
+    BoardChanging();
     m_strGameFile = path;
     m_timers.Start(TIMER_LOAD_FILE, kLoadInterval);
     return true;
@@ -392,6 +398,36 @@ void CKorvanView::ToggleIndices()
     Render();
 }
 
+void CKorvanView::ShowHint()
+{
+    if (m_bPassive || !m_pBoard)
+        return;
+    if (!m_pBoard->current) {
+        Say(tr("Select a piece first"));
+        return;
+    }
+    const int piece = m_pBoard->current->number;
+    Say(tr("Looking for a hint for piece %1...").arg(piece));
+    m_hint.Start(BoardSnapshot::Take(*m_pBoard), piece,
+                 [this, piece](const HintSearch::Hint& hint) { OnHint(hint, piece); });
+}
+
+void CKorvanView::OnHint(const HintSearch::Hint& hint, int piece)
+{
+    if (hint.kind == HintSearch::Kind::Place) {
+        m_pBoard->hintTrias = hint.move.trias;
+        m_timers.Start(TIMER_HINT, kHintShowTime);
+        Render();
+    }
+    Say(CHintRunner::Message(hint, piece));
+}
+
+void CKorvanView::Say(const QString& text)
+{
+    if (m_messageSink)
+        m_messageSink(text);
+}
+
 void CKorvanView::OnTimer(int id)
 {
     if (!m_pBoard)
@@ -404,6 +440,7 @@ void CKorvanView::OnTimer(int id)
     case TIMER_LOAD_FILE:
         if (!m_pBoard->TurnAwayStep()) {
             m_timers.Kill(TIMER_LOAD_FILE);
+            BoardChanging();
             PuzzleReader reader(m_pBoard);
             reader.LoadFile(LocalPath(m_strGameFile));
             RefreshLayout();
@@ -420,15 +457,23 @@ void CKorvanView::OnTimer(int id)
         }
         break;
     case TIMER_FLIP_X:
-        if (!m_pBoard->FlipStepX())
+        if (!m_pBoard->FlipStepX()) {
             m_timers.Kill(TIMER_FLIP_X);
+            BoardChanging();
+        }
         break;
     case TIMER_FLIP_Y:
-        if (!m_pBoard->FlipStepY())
+        if (!m_pBoard->FlipStepY()) {
             m_timers.Kill(TIMER_FLIP_Y);
+            BoardChanging();
+        }
         break;
     case TIMER_PREVIEW:
         Render();
+        break;
+    case TIMER_HINT:
+        m_timers.Kill(TIMER_HINT);
+        m_pBoard->hintTrias.clear();
         break;
     default:
         return;

@@ -7,8 +7,10 @@
 
 #include <QPointF>
 #include <QString>
+#include <functional>
 
 #include "app/CBaseView.h"
+#include "app/CHintRunner.h"
 #include "platform/TimerTable.h"
 #include "render/RenderMode.h"
 #include "render/SceneNode.h"
@@ -29,11 +31,14 @@ public:
         TIMER_FLIP_X = 5,
         TIMER_FLIP_Y = 6,
         TIMER_PREVIEW = 7,
+        TIMER_HINT = 8,
     };
     static constexpr int kSpinInterval = 50;
     static constexpr int kLoadInterval = 100;
     static constexpr int kFlipInterval = 10;
     static constexpr int kPreviewInterval = 100;
+    // How long a hint's outline stays on the board.
+    static constexpr int kHintShowTime = 2000;
     static constexpr int kLastLevel = 148;
     // Entries of the selection buffer; hit records of four entries each.
     static constexpr int kPickBufferSize = 100;
@@ -67,6 +72,14 @@ public:
     void ToggleIndices();
     // The size steps again, for a board height that has just changed.
     void RefreshLayout();
+
+    // The Hint command: looks, off the user-interface thread, for where the
+    // current piece goes; the answer outlines its place for a moment or
+    // goes to the message sink.
+    void ShowHint();
+    // Where the view's messages for the player go (the status bar).
+    void SetMessageSink(std::function<void(const QString&)> sink) { m_messageSink = std::move(sink); }
+    CHintRunner& Hints() { return m_hint; }
 
     // Whether path holds a puzzle document: it opens, holds a complete tag and
     // a board of a size the game plays. Reads it into a scratch board only.
@@ -105,6 +118,10 @@ protected:
 
 private:
     void OnTimer(int id);
+    // Whatever was searched on the board as it stood is out of date now.
+    void BoardChanging() { m_hint.Drop(); }
+    void OnHint(const HintSearch::Hint& hint, int piece);
+    void Say(const QString& text);
     void PickAt(double x, double y);
 
     // The scene passes. They only need the context current and the scene;
@@ -127,6 +144,8 @@ private:
     Board* m_pBoard = nullptr;
 
     TimerTable m_timers;
+    CHintRunner m_hint;
+    std::function<void(const QString&)> m_messageSink;
     Notifier* m_pNotifier = nullptr;
     bool m_bCaptured = false;
     int m_viewportWidth = 0;

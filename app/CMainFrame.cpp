@@ -68,6 +68,7 @@ void CMainFrame::OnCreateClient()
 {
     m_pView = new CKorvanView(&m_app, this);
     m_pView->SetNotifier(&m_notifier);
+    m_pView->SetMessageSink([this](const QString& text) { m_wndStatusBar.showMessage(text); });
     setCentralWidget(m_pView);
     setFocusProxy(m_pView);
     m_pView->InitMainView();
@@ -115,6 +116,10 @@ void CMainFrame::CreateMenus()
     QAction* indices = AddCommand(viewMenu, ID_VIEW_INDICES, tr("&Indices"), tr("Toggle tria indices"));
     indices->setCheckable(true);
     connect(indices, &QAction::triggered, this, &CMainFrame::OnViewIndices);
+    viewMenu->addSeparator();
+    QAction* hint = AddCommand(viewMenu, ID_VIEW_HINT, tr("&Hint"), tr("Show where the current piece goes"));
+    hint->setShortcut(QKeySequence(Qt::Key_H));
+    connect(hint, &QAction::triggered, this, &CMainFrame::OnViewHint);
     connect(viewMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateViewChecks);
 
     QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
@@ -313,6 +318,11 @@ void CMainFrame::OnHelpFinder()
     if (!m_pHelpWindow)
         m_pHelpWindow = new CHelpWindow(this);
     m_pHelpWindow->ShowContents();
+}
+
+void CMainFrame::OnViewHint()
+{
+    m_pView->ShowHint();
 }
 
 void CMainFrame::OnNotification(const Notification& notification)

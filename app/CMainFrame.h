@@ -54,6 +54,7 @@ public:
     void OnViewSpin();
     void OnViewTriaGrid();
     void OnViewIndices();
+    void OnViewHint();
     void OnOpenRecentFile(int index);
     void OnHelpFinder();
 

@@ -24,6 +24,7 @@ void Board::Clear()
     trias.Clear();
     triaByIndex.clear();
     pendingTrias.Clear();
+    hintTrias.clear();
     current = nullptr;
 }
 

@@ -82,6 +82,9 @@ public:
 
     bool showTriaGrid = false;
     bool showIndices = false;
+    // Trias, by index, marked for a moment to show where a piece goes; drawn
+    // over the pieces in the Draw pass only. Indices naming no tria are skipped.
+    std::vector<int> hintTrias;
     FlipHandle flipXHandle;
     FlipHandle flipYHandle;
     BoardSurface surface;
@@ -101,6 +104,7 @@ private:
     void MakeVertices();
     void MakeTrias();
     void Post(NotificationKind kind, int wParam, int lParam);
+    void DrawHint() const;
 
     // By index - 1, so that claiming a tria costs the same on any board.
     std::vector<Tria*> triaByIndex;

@@ -46,6 +46,11 @@ void Board::Render(RenderMode mode)
     for (Piece* piece : pieces)
         piece->Render(mode);
 
+    // Over the pieces, so that a hint shows even where a piece lies; never
+    // picked and never in the preview.
+    if (mode == RenderMode::Draw && !hintTrias.empty())
+        DrawHint();
+
     glEnable(GL_COLOR_MATERIAL);
     glDisable(GL_BLEND);
     glShadeModel(GL_FLAT);
@@ -59,6 +64,34 @@ void Board::Render(RenderMode mode)
     if (showIndices && !pick)
         for (Tria* t : trias)
             t->DrawLabel();
+}
+
+void Board::DrawHint() const
+{
+    // The additive blend the pieces use would wash the mark out over the
+    // bright board; this one covers what lies under it most of the way.
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_POLYGON_SMOOTH);
+    glDisable(GL_COLOR_MATERIAL);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4fv(material::kHintFill);
+    glBegin(GL_TRIANGLES);
+    for (int index : hintTrias)
+        if (const Tria* t = TriaAt(index))
+            for (const Vertex* corner : t->corners)
+                glVertex3fv(corner->Data());
+    glEnd();
+    glDisable(GL_BLEND);
+    glLineWidth(3.0f);
+    glColor3fv(material::kHintOutline);
+    for (int index : hintTrias)
+        if (const Tria* t = TriaAt(index))
+            t->DrawOutline();
+    glPopAttrib();
 }
 
 }  // namespace ostrel

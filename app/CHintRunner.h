@@ -1,0 +1,63 @@
+// CHintRunner: runs the hint search for the game view off the user-interface
+// thread and hands the answer back on it, unless the board has changed since
+// the search began, in which case the search is stopped and its answer dropped.
+#pragma once
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "solver/BoardSnapshot.h"
+#include "solver/HintSearch.h"
+
+namespace ostrel {
+
+class CHintRunner : public QObject {
+public:
+    // Bounds one search; the built-in levels need far fewer nodes, so a
+    // search that reaches it says so instead of running on.
+    static constexpr std::uint64_t kMaxNodes = 20'000'000;
+
+    using ResultHandler = std::function<void(const HintSearch::Hint&)>;
+    // Runs on the search thread before the search; a test holds a search
+    // back with it. The flag turns true when the search is dropped.
+    using SearchGate = std::function<void(const std::atomic<bool>& cancelled)>;
+
+    explicit CHintRunner(QObject* parent = nullptr);
+    // Stops a running search and waits for its thread to let go.
+    ~CHintRunner() override;
+
+    // Searches a hint for piece on snapshot; onResult runs later on this
+    // object's thread, unless Drop or another Start comes first.
+    void Start(BoardSnapshot snapshot, int piece, ResultHandler onResult);
+    // The board has changed: a running search is stopped and its answer
+    // will not be delivered.
+    void Drop();
+    bool IsSearching() const { return m_bSearching; }
+    // Answers that arrived after their search had been dropped.
+    int DroppedAnswers() const { return m_nDroppedAnswers; }
+    void SetSearchGate(SearchGate gate) { m_gate = std::move(gate); }
+
+    // What the status bar says about a hint for piece.
+    static QString Message(const HintSearch::Hint& hint, int piece);
+
+private:
+    void Deliver(std::uint64_t generation, const HintSearch::Hint& hint);
+
+    std::uint64_t m_nGeneration = 0;
+    std::shared_ptr<std::atomic<bool>> m_pCancel;
+    ResultHandler m_onResult;
+    SearchGate m_gate;
+    // Searches not yet finished, dropped ones included: each posts to this
+    // object, so the object waits for them all before it goes.
+    std::vector<QFuture<void>> m_searches;
+    bool m_bSearching = false;
+    int m_nDroppedAnswers = 0;
+};
+
+}  // namespace ostrel

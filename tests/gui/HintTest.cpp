@@ -1,0 +1,269 @@
+// The Hint command: the outline of where the current piece goes, the status
+// bar's answers, and searches dropped when the board changes under them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QTest>
+#include <algorithm>
+#include <atomic>
+#include <set>
+
+#include "GameRun.h"
+#include "app/Resource.h"
+#include "solver/BoardSnapshot.h"
+#include "solver/PositionSolver.h"
+
+namespace ostrel::test {
+
+namespace {
+
+// The hint's colour, after blending over whatever lies beneath.
+bool IsHintColour(const QColor& c)
+{
+    return c.red() > 150 && c.blue() > 150 && c.green() < 110;
+}
+
+class Hint : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ClearSettings();
+        run.Start();
+    }
+
+    CCtrlStatus& Status() { return run.Frame().GetStatusBar(); }
+    bool Showing() { return run.View().Timers().IsRunning(CKorvanView::TIMER_HINT); }
+
+    // How many of the trias lie under the hint's colour in what the view shows.
+    int TriasInHintColour(const std::vector<int>& trias)
+    {
+        CKorvanView& view = run.View();
+        const QImage image = view.grabFramebuffer();
+        const double ratio = view.devicePixelRatioF();
+        int coloured = 0;
+        for (int index : trias) {
+            const Tria* t = run.TheBoard().TriaAt(index);
+            EXPECT_NE(t, nullptr) << index;
+            if (t && IsHintColour(image.pixelColor((run.Screen(t->x, t->y) * ratio).toPoint())))
+                ++coloured;
+        }
+        return coloured;
+    }
+
+    GameRun run;
+};
+
+}  // namespace
+
+TEST_F(Hint, TheViewMenuOffersItWithItsKey)
+{
+    QAction* action = run.Frame().FindCommand(ID_VIEW_HINT);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), QLatin1String("&Hint"));
+    EXPECT_EQ(action->statusTip(), QLatin1String("Show where the current piece goes"));
+    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::Key_H));
+    EXPECT_TRUE(action->isEnabled());
+}
+
+TEST_F(Hint, OutlinesWhereTheCurrentPieceGoesForAMoment)
+{
+    Board& board = run.TheBoard();
+    Piece* first = board.PieceAt(1);
+    ASSERT_EQ(board.current, first);
+    // Nothing of the hint's colour anywhere on the board before.
+    std::vector<int> all;
+    for (Tria* t : board.trias)
+        all.push_back(t->index);
+    EXPECT_EQ(TriasInHintColour(all), 0);
+
+    run.Key(Qt::Key_H);
+    ASSERT_TRUE(WaitUntil([&] { return Showing(); }));
+    EXPECT_EQ(run.View().Timers().Interval(CKorvanView::TIMER_HINT), CKorvanView::kHintShowTime);
+    EXPECT_EQ(Status().currentMessage(), QLatin1String("Hint: piece 1 goes where the outline shows"));
+    const std::vector<int> target = board.hintTrias;
+    ASSERT_EQ(target.size(), std::size_t(first->parts.Count()));
+    // Free trias, one for each part, which the mark covers while it shows.
+    for (int index : target)
+        EXPECT_EQ(board.TriaAt(index)->occupied, 0) << index;
+    EXPECT_EQ(std::set<int>(target.begin(), target.end()).size(), target.size());
+    EXPECT_EQ(TriasInHintColour(target), int(target.size()));
+    // Only there: the other trias keep their own colours.
+    std::vector<int> others;
+    for (int index : all)
+        if (std::find(target.begin(), target.end(), index) == target.end())
+            others.push_back(index);
+    EXPECT_EQ(TriasInHintColour(others), 0);
+
+    // It goes by itself after its time, and the board shows as before.
+    ASSERT_TRUE(WaitUntil([&] { return !Showing(); }, 3 * CKorvanView::kHintShowTime));
+    EXPECT_TRUE(board.hintTrias.empty());
+    EXPECT_EQ(TriasInHintColour(target), 0);
+}
+
+TEST_F(Hint, WithoutACurrentPieceTheStatusBarAsksForOne)
+{
+    Board& board = run.TheBoard();
+    // A press on the empty top right corner deselects.
+    const QPointF empty = run.Screen(board.viewWidth * 0.5f - 0.6f, board.GetHeight() * 0.5f - 0.6f);
+    run.Press(empty);
+    run.Release(empty);
+    ASSERT_EQ(board.current, nullptr);
+
+    run.Key(Qt::Key_H);
+    EXPECT_EQ(Status().currentMessage(), QLatin1String("Select a piece first"));
+    EXPECT_FALSE(run.View().Hints().IsSearching());
+    QTest::qWait(100);
+    EXPECT_FALSE(Showing());
+    EXPECT_TRUE(board.hintTrias.empty());
+}
+
+TEST_F(Hint, ASearchIsDroppedWhenThePlayerMovesAPiece)
+{
+    Board& board = run.TheBoard();
+    // Holds the search back until the drag below is over.
+    std::atomic<bool> open{false};
+    std::atomic<bool> entered{false};
+    std::atomic<bool> cancelSeen{false};
+    run.View().Hints().SetSearchGate([&](const std::atomic<bool>& cancelled) {
+        entered = true;
+        for (int waited = 0; !open && waited < 20000; ++waited)
+            QTest::qSleep(1);
+        cancelSeen = cancelled.load();
+    });
+
+    run.Command(ID_VIEW_HINT);
+    ASSERT_TRUE(WaitUntil([&] { return entered.load(); }));
+    EXPECT_TRUE(run.View().Hints().IsSearching());
+
+    const QPointF from = run.GrabPiece(2);
+    run.MoveTo(from + QPointF(20, 10));
+    EXPECT_FALSE(run.View().Hints().IsSearching());
+    run.MoveTo(from + QPointF(40, 20));
+    run.Release(from + QPointF(40, 20));
+
+    open = true;
+    ASSERT_TRUE(WaitUntil([&] { return run.View().Hints().DroppedAnswers() == 1; }));
+    QTest::qWait(100);
+    EXPECT_TRUE(cancelSeen.load());
+    EXPECT_FALSE(Showing());
+    EXPECT_TRUE(board.hintTrias.empty());
+    EXPECT_FALSE(Status().currentMessage().startsWith(QLatin1String("Hint")));
+    EXPECT_NE(Status().currentMessage(), QLatin1String("No hint found in time"));
+
+    // A search after it runs as usual, for the piece now current.
+    run.View().Hints().SetSearchGate(nullptr);
+    ASSERT_EQ(board.current, board.PieceAt(2));
+    run.Key(Qt::Key_H);
+    ASSERT_TRUE(WaitUntil([&] { return Showing(); }));
+    EXPECT_EQ(Status().currentMessage(), QLatin1String("Hint: piece 2 goes where the outline shows"));
+    EXPECT_EQ(run.View().Hints().DroppedAnswers(), 1);
+}
+
+TEST_F(Hint, ALevelChangeDropsASearchAndTheOutline)
+{
+    Board& board = run.TheBoard();
+    run.Key(Qt::Key_H);
+    ASSERT_TRUE(WaitUntil([&] { return Showing(); }));
+    ASSERT_FALSE(board.hintTrias.empty());
+
+    std::atomic<bool> open{false};
+    run.View().Hints().SetSearchGate([&](const std::atomic<bool>&) {
+        for (int waited = 0; !open && waited < 20000; ++waited)
+            QTest::qSleep(1);
+    });
+    run.Key(Qt::Key_H);
+    EXPECT_TRUE(run.View().Hints().IsSearching());
+    run.View().StartLevel(138);
+    EXPECT_FALSE(run.View().Hints().IsSearching());
+    open = true;
+    ASSERT_TRUE(run.WaitSettled());
+    EXPECT_EQ(board.Rows(), 6);
+    // The new board has no outline of the old one's.
+    EXPECT_TRUE(board.hintTrias.empty());
+    EXPECT_TRUE(WaitUntil([&] { return run.View().Hints().DroppedAnswers() == 1; }));
+}
+
+namespace {
+
+// A position of a level that cannot be completed: two pieces put where two
+// different solutions have them, in a combination that no solution has.
+struct Spoilt {
+    Move a, b;
+};
+
+bool FindSpoilt(const Board& board, Spoilt& out)
+{
+    const BoardSnapshot snapshot = BoardSnapshot::Take(board);
+    std::vector<std::vector<Move>> solutions;
+    PositionSolver(snapshot).Solve(ExactCover::Limits{0, 0, nullptr}, [&](const std::vector<Move>& moves) {
+        solutions.push_back(moves);
+        return true;
+    });
+    auto cover = [](const Move& m) { return std::set<int>(m.trias.begin(), m.trias.end()); };
+    for (std::size_t p = 0; p < snapshot.pieces.size(); ++p)
+        for (std::size_t q = p + 1; q < snapshot.pieces.size(); ++q)
+            for (const auto& s1 : solutions)
+                for (const auto& s2 : solutions) {
+                    std::set<int> both = cover(s1[p]);
+                    both.insert(s2[q].trias.begin(), s2[q].trias.end());
+                    if (both.size() != s1[p].trias.size() + s2[q].trias.size())
+                        continue;
+                    bool together = false;
+                    for (const auto& s : solutions)
+                        together = together || (cover(s[p]) == cover(s1[p]) && cover(s[q]) == cover(s2[q]));
+                    if (!together) {
+                        out = {s1[p], s2[q]};
+                        return true;
+                    }
+                }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(Hint, PlacedPiecesThatBlockEverySolutionAreNamedForLifting)
+{
+    run.View().StartLevel(139);
+    ASSERT_TRUE(run.WaitSettled());
+    Board& board = run.TheBoard();
+    Spoilt spoilt;
+    ASSERT_TRUE(FindSpoilt(board, spoilt));
+
+    // The player puts the two pieces there.
+    for (const Move* move : {&spoilt.a, &spoilt.b}) {
+        Piece* piece = board.PieceAt(move->piece);
+        ASSERT_NE(piece, nullptr);
+        const QPointF at = run.GrabPiece(move->piece);
+        run.Release(at);
+        if (piece->flipX.IsFlipped() != move->flipX)
+            run.TurnOver(Qt::Key_Left);
+        if (piece->flipY.IsFlipped() != move->flipY)
+            run.TurnOver(Qt::Key_Up);
+        const QPointF from = run.GrabPiece(move->piece);
+        const QPointF to = from + run.Screen(move->x, move->y) - run.Screen(piece->location.x, piece->location.y);
+        for (int i = 1; i <= 5; ++i)
+            run.MoveTo(from + (to - from) * (i / 5.0));
+        run.Release(to);
+        ASSERT_EQ(piece->state, Piece::Placed) << "piece " << move->piece;
+    }
+
+    // Any piece still free, made current.
+    int freePiece = 0;
+    for (Piece* piece : board.pieces)
+        if (piece->state != Piece::Placed && !freePiece)
+            freePiece = piece->number;
+    ASSERT_NE(freePiece, 0);
+    run.Release(run.GrabPiece(freePiece));
+
+    run.Key(Qt::Key_H);
+    const QString prefix = QStringLiteral("The placed pieces cannot all stay: lift piece ");
+    ASSERT_TRUE(WaitUntil([&] { return Status().currentMessage().startsWith(prefix); }))
+        << Status().currentMessage().toStdString();
+    const int named = Status().currentMessage().mid(prefix.size()).toInt();
+    EXPECT_TRUE(named == spoilt.a.piece || named == spoilt.b.piece) << named;
+    EXPECT_FALSE(Showing());
+    EXPECT_TRUE(board.hintTrias.empty());
+}
+
+}  // namespace ostrel::test
