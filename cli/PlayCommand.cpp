@@ -56,91 +56,70 @@ struct PlayRun {
     {
         Board& board = session.board;
         const std::string& op = words[0];
-        const std::size_t arity = words.size() - 1;
-        auto want = [&](std::size_t n) {
-            if (arity == n)
+        const std::vector<std::string> args(words.begin() + 1, words.end());
+
+        // Operations without arguments.
+        struct Plain {
+            const char* name;
+            void (*apply)(PlayRun&, Board&);
+        };
+        static const Plain plain[] = {
+            {"drop", [](PlayRun&, Board& b) { b.Drop(); }},
+            {"solved", [](PlayRun& r, Board& b) { r.context.out << (b.IsSolved() ? "true" : "false") << "\n"; }},
+            {"flipx", [](PlayRun&, Board& b) { while (b.FlipStepX()) {} }},
+            {"flipy", [](PlayRun&, Board& b) { while (b.FlipStepY()) {} }},
+            {"flipx-step", [](PlayRun&, Board& b) { b.FlipStepX(); }},
+            {"flipy-step", [](PlayRun&, Board& b) { b.FlipStepY(); }},
+            {"reset", [](PlayRun&, Board& b) { b.ResetPieces(); }},
+            {"turnaway", [](PlayRun&, Board& b) { b.TurnAwayStep(); }},
+            {"spin", [](PlayRun&, Board& b) { b.SpinStep(); }},
+            {"dump", [](PlayRun& r, Board&) { r.Dump(); }},
+            {"write", [](PlayRun& r, Board& b) { b.Write(r.context.out); }},
+        };
+        auto arity = [&](std::size_t n) {
+            if (args.size() == n)
                 return true;
             problem = op + " takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments");
             return false;
         };
+        for (const Plain& p : plain) {
+            if (op != p.name)
+                continue;
+            if (!arity(0))
+                return false;
+            p.apply(*this, board);
+            return true;
+        }
+
         if (op == "select") {
             int n = 0;
-            if (!want(1))
+            if (!arity(1))
                 return false;
-            if (!ParseInteger(words[1], n)) {
-                problem = "not a whole number: " + words[1];
+            if (!ParseInteger(args[0], n)) {
+                problem = "not a whole number: " + args[0];
                 return false;
             }
             board.SelectPiece(n);
         } else if (op == "drag") {
             float dx = 0, dy = 0;
-            if (!want(2))
+            if (!arity(2))
                 return false;
-            if (!ParseFloat(words[1], dx) || !ParseFloat(words[2], dy)) {
-                problem = "not a number: " + (ParseFloat(words[1], dx) ? words[2] : words[1]);
+            if (!ParseFloat(args[0], dx) || !ParseFloat(args[1], dy)) {
+                problem = "not a number: " + (ParseFloat(args[0], dx) ? args[1] : args[0]);
                 return false;
             }
             board.Drag(dx, dy);
-        } else if (op == "drop") {
-            if (!want(0))
-                return false;
-            board.Drop();
-        } else if (op == "solved") {
-            if (!want(0))
-                return false;
-            context.out << (board.IsSolved() ? "true" : "false") << "\n";
-        } else if (op == "flipx" || op == "flipy") {
-            if (!want(0))
-                return false;
-            if (op == "flipx")
-                while (board.FlipStepX()) {
-                }
-            else
-                while (board.FlipStepY()) {
-                }
-        } else if (op == "flipx-step") {
-            if (!want(0))
-                return false;
-            board.FlipStepX();
-        } else if (op == "flipy-step") {
-            if (!want(0))
-                return false;
-            board.FlipStepY();
-        } else if (op == "reset") {
-            if (!want(0))
-                return false;
-            board.ResetPieces();
-        } else if (op == "turnaway") {
-            if (!want(0))
-                return false;
-            board.TurnAwayStep();
-        } else if (op == "spin") {
-            if (!want(0))
-                return false;
-            board.SpinStep();
-        } else if (op == "load") {
-            if (!want(1))
-                return false;
+        } else if (op == "load" || op == "level") {
             Source source;
-            source.file = words[1];
-            LoadAgain(source);
-        } else if (op == "level") {
-            Source source;
-            if (!want(1))
+            if (!arity(1))
                 return false;
-            if (!ParseInteger(words[1], source.level)) {
-                problem = "not a level id: " + words[1];
+            if (op == "load") {
+                source.file = args[0];
+            } else if (!ParseInteger(args[0], source.level)) {
+                problem = "not a level id: " + args[0];
                 return false;
             }
             LoadAgain(source);
-        } else if (op == "dump") {
-            if (!want(0))
-                return false;
-            Dump();
-        } else if (op == "write") {
-            if (!want(0))
-                return false;
-            board.Write(context.out);
         } else {
             problem = "unknown operation " + op;
             return false;
