@@ -30,6 +30,11 @@ if(TARGET ostrel)
   list(APPEND ostrel_runtime_depends qt6-qpa-plugins)
 endif()
 list(JOIN ostrel_runtime_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# The dialogs ask for Arial's metrics, which Liberation Sans has; without it
+# they fall back to DejaVu Sans.
+if(TARGET ostrel)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+endif()
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_SOURCE_GENERATOR TGZ)

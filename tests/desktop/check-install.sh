@@ -38,6 +38,7 @@ usr=$scratch/root/usr
   echo "share/mime/packages/$app_id.xml"
   echo share/man/man6/ostrel.6.gz
   echo share/man/man6/ostrel-cli.6.gz
+  echo share/doc/ostrel/copyright
   for size in "${sizes[@]}"; do
     echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     echo "share/icons/hicolor/${size}x${size}/mimetypes/$mime_icon.png"

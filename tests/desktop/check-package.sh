@@ -70,6 +70,10 @@ for package in "${wanted[@]}"; do
   printf '%s\n' "${names[@]}" | grep -qxF "$package" || fail "Depends lacks $package: $depends"
 done
 
+if [[ $has_game == 1 ]]; then
+  grep -qw fonts-liberation <<<"$(field Recommends)" || fail "Recommends lacks fonts-liberation: $(field Recommends)"
+fi
+
 # Files: owned by root, programs executable, everything under /usr, no
 # headers, libraries or test programs.
 dpkg-deb -c "$deb" >"$scratch/contents.txt"
@@ -79,12 +83,12 @@ for path in /usr/bin/ostrel-cli /usr/share/applications/io.github.lumetra.Ostrel
   /usr/share/icons/hicolor/scalable/apps/io.github.lumetra.Ostrel.svg \
   /usr/share/icons/hicolor/48x48/apps/io.github.lumetra.Ostrel.png \
   /usr/share/icons/hicolor/48x48/mimetypes/application-x-ostrel-game.png \
-  /usr/share/man/man6/ostrel.6.gz /usr/share/man/man6/ostrel-cli.6.gz \
+  /usr/share/man/man6/ostrel.6.gz /usr/share/man/man6/ostrel-cli.6.gz /usr/share/doc/ostrel/copyright \
   $([[ $has_game == 1 ]] && echo /usr/bin/ostrel); do
   grep -qx "$path" "$scratch/files.txt" || fail "the package lacks $path"
 done
 while read -r path; do
-  [[ $path =~ ^/usr/(bin/ostrel(-cli)?|share/(applications|metainfo|mime/packages|icons/hicolor|man/man6)/.+)$ ]] ||
+  [[ $path =~ ^/usr/(bin/ostrel(-cli)?|share/(applications|metainfo|mime/packages|icons/hicolor|man/man6)/.+|share/doc/ostrel/copyright)$ ]] ||
     fail "unexpected file in the package: $path"
 done <"$scratch/files.txt"
 while read -r mode owner _ _ _ path; do
