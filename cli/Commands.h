@@ -9,5 +9,7 @@ int RunCheck(CommandContext& context);
 int RunDump(CommandContext& context);
 int RunWrite(CommandContext& context);
 int RunPlay(CommandContext& context);
+int RunSolve(CommandContext& context);
+int RunGenerate(CommandContext& context);
 
 }  // namespace ostrel::cli

@@ -20,6 +20,8 @@ const Command kCommands[] = {
     {"dump", ostrel::cli::RunDump, "dump (FILE | --level ID)"},
     {"write", ostrel::cli::RunWrite, "write (FILE | --level ID)"},
     {"play", ostrel::cli::RunPlay, "play (FILE | --level ID) < operations"},
+    {"solve", ostrel::cli::RunSolve, "solve (FILE | --level ID) [--count N]"},
+    {"generate", ostrel::cli::RunGenerate, "generate --rows R --cols C --pieces N --seed S"},
 };
 
 int Usage(std::ostream& out, int status)

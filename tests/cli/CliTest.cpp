@@ -95,10 +95,10 @@ TEST(CliCheck, SaysWhyADocumentIsNotAPuzzle)
 
 TEST(CliCheck, ExitsOneWhenAnyFileFails)
 {
-    const Outcome run = Call(RunCheck, {"--level", "137", "--level", "144"});
+    const Outcome run = Call(RunCheck, {"--level", "137", "--level", "149"});
     EXPECT_EQ(run.status, kFailed);
     EXPECT_NE(run.out.find("level 137: ok"), std::string::npos);
-    EXPECT_NE(run.out.find("level 144: error"), std::string::npos);
+    EXPECT_NE(run.out.find("level 149: error"), std::string::npos);
     EXPECT_EQ(Call(RunCheck, {}).status, kUsage);
     EXPECT_EQ(Call(RunCheck, {"--level", "x"}).status, kUsage);
 }

@@ -1,0 +1,69 @@
+// TilingProblem: fill a region of the tria lattice with a set of pieces, each
+// used exactly once, moved by translations and by either the four turn-overs
+// of the game or all twelve symmetries of the lattice. Solved as an exact
+// cover: one column per piece and per region tria, one row per placement.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "solver/ExactCover.h"
+#include "solver/Shape.h"
+
+namespace ostrel {
+
+class TilingProblem {
+public:
+    enum class Moves {
+        TurnOvers,      // as in the game: none, left to right, top to bottom, both
+        AllSymmetries,  // turns by 60 degrees and mirrors
+    };
+
+    // Cells that are not trias, and repeats, are left out of the region.
+    explicit TilingProblem(const std::vector<Cell>& region, Moves moves = Moves::TurnOvers);
+
+    // Adds a piece that every solution uses once, and returns its number
+    // (from 0); -1, and nothing added, for a piece without trias or with a
+    // cell that is not a tria or appears twice.
+    int AddPiece(const Shape& parts);
+
+    struct Placement {
+        int piece = 0;
+        int symmetry = 0;              // applied to the piece's parts before the shift
+        Cell shift;                    // lattice translation after the symmetry
+        std::vector<int> regionCells;  // where each part lands, in the piece's part order
+    };
+    // Every placement of every piece inside the region; images that cover the
+    // same trias count once (the first symmetry in the move set's order).
+    const std::vector<Placement>& Placements();
+
+    const std::vector<Cell>& Region() const { return region; }
+    int Pieces() const { return int(pieces.size()); }
+    // The region's index of a cell; -1 outside.
+    int RegionIndex(Cell c) const;
+    bool AreaMatches() const;
+
+    struct Result {
+        ExactCover::Result search;  // rows are placement numbers
+        std::vector<int> first;     // the first solution's placement of each piece, by piece
+    };
+    // Called with each solution's placement of each piece; false stops.
+    using Visitor = std::function<bool(const std::vector<int>& placementByPiece)>;
+    // No search at all when the pieces' area is not the region's.
+    Result Solve(const ExactCover::Limits& limits, const Visitor& visit = nullptr);
+
+private:
+    void BuildPlacements();
+    std::vector<int> ByPiece(const std::vector<int>& rows) const;
+
+    Moves moves;
+    std::vector<Cell> region;
+    // A dense map from cells to region indices over the region's bounding box.
+    int minX = 0, minY = 0, width = 0, height = 0;
+    std::vector<int> grid;
+    std::vector<Shape> pieces;
+    std::vector<Placement> placements;
+    bool built = false;
+};
+
+}  // namespace ostrel
