@@ -79,13 +79,18 @@ Session::Session()
 
 LoadResult Load(Session& session, const Source& source)
 {
+    return Load(session.board, source);
+}
+
+LoadResult Load(Board& board, const Source& source)
+{
     LoadResult result;
-    PuzzleReader reader(&session.board);
+    PuzzleReader reader(&board);
     result.ok = source.level ? reader.LoadResource(source.level) : reader.LoadFile(source.file);
     result.opened = reader.LoadError().empty();
     result.reason = reader.LoadError();
     result.report = reader.GetReport();
-    session.board.PostProgress();
+    board.PostProgress();
     return result;
 }
 

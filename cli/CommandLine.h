@@ -60,6 +60,8 @@ struct LoadResult {
     PuzzleReader::Report report;
 };
 LoadResult Load(Session& session, const Source& source);
+// The same onto any board, such as the one in a scene.
+LoadResult Load(Board& board, const Source& source);
 
 // For commands that take exactly one source: takes it out of the context's
 // arguments and loads it. kUsage (after saying how to call) when the arguments

@@ -11,5 +11,6 @@ int RunWrite(CommandContext& context);
 int RunPlay(CommandContext& context);
 int RunSolve(CommandContext& context);
 int RunGenerate(CommandContext& context);
+int RunRender(CommandContext& context);
 
 }  // namespace ostrel::cli

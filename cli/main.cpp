@@ -22,6 +22,9 @@ const Command kCommands[] = {
     {"play", ostrel::cli::RunPlay, "play (FILE | --level ID) < operations"},
     {"solve", ostrel::cli::RunSolve, "solve (FILE | --level ID) [--count N]"},
     {"generate", ostrel::cli::RunGenerate, "generate --rows R --cols C --pieces N --seed S"},
+    {"render", ostrel::cli::RunRender,
+     "render (FILE | --level ID) --out FILE.png [--size WxH] [--grid] [--indices]\n"
+     "                    [--angle DEG] [--select N]"},
 };
 
 int Usage(std::ostream& out, int status)

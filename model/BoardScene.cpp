@@ -1,0 +1,91 @@
+#include "model/BoardScene.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "render/DisplayLists.h"
+#include "render/Light.h"
+
+namespace ostrel {
+
+BoardScene::BoardScene(int boardTurn)
+{
+    // Child order is drawing order: the camera sets the projection and the view
+    // before the light is placed and the board drawn.
+    camera = new Camera;
+    root.AddChild(camera);
+    root.AddChild(new Light(1.0f, 1.0f, 2.0f, GL_LIGHT0));
+    board = new Board;
+    board->turn.Set(1, 0, 0, boardTurn);
+    root.AddChild(board);
+}
+
+void BoardScene::InitGl()
+{
+    SetGlBaseline();
+}
+
+void BoardScene::Size(int newWidth, int newHeight)
+{
+    width = newWidth;
+    height = newHeight;
+    glViewport(0, 0, width, height);
+    // A minimised view has no height; it keeps the proportions it had.
+    if (height > 0)
+        aspect = float(width) / float(height);
+    board->SetAspect(aspect);
+    camera->Fit(aspect, board->GetHeight());
+}
+
+void BoardScene::RefreshLayout()
+{
+    Size(width, height);
+}
+
+void BoardScene::Draw(RenderMode mode)
+{
+    glRenderMode(GL_RENDER);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    root.Render(mode);
+    glFlush();
+}
+
+BoardScene::PickResult BoardScene::Pick(int x, int y)
+{
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLuint buffer[kSelectBufferSize] = {};
+    glSelectBuffer(kSelectBufferSize, buffer);
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glPushName(0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPickMatrix(double(x), double(viewport[3] - y), 2.0, 2.0, viewport);
+    root.Render(RenderMode::Pick);
+    glFlush();
+
+    PickResult result;
+    result.hits = glRenderMode(GL_RENDER);
+    // Each record: name count, minimum and maximum depth, then the names.
+    int at = 0;
+    for (int record = 0; record < result.hits; ++record) {
+        if (at + 3 > kSelectBufferSize)
+            break;
+        const int count = int(buffer[at]);
+        at += 3;
+        for (int i = 0; i < count && at < kSelectBufferSize; ++i, ++at)
+            result.names.push_back(buffer[at]);
+    }
+    if (result.hits > 0 && buffer[0] > 0)
+        result.name = buffer[3];
+    return result;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,66 @@
+// BoardScene: the scene of a game view (a root holding the camera, the light
+// and the board) and the steps by which a view sizes it, draws a frame of it
+// and picks in it. It assumes that some OpenGL context is current and never
+// makes one: the Qt game view, ostrel-cli and the tests each bring their own.
+#pragma once
+
+#include <vector>
+
+#include "model/Board.h"
+#include "render/Camera.h"
+#include "render/RenderMode.h"
+#include "render/SceneNode.h"
+
+namespace ostrel {
+
+class BoardScene {
+public:
+    // Entries of the selection buffer: 25 hit records of one name each.
+    static constexpr int kSelectBufferSize = 100;
+
+    struct PickResult {
+        // As glRenderMode answers it: 0 for a miss, negative when the buffer overflowed.
+        int hits = 0;
+        // The first name of the first hit record: the object drawn first under the
+        // pointer. 0 when there is no hit.
+        unsigned name = 0;
+        // The names of every hit record, in record order.
+        std::vector<unsigned> names;
+    };
+
+    // Builds the camera, the light at (1, 1, 2) and a board whose turn is
+    // boardTurn degrees about the x axis (90: edge-on, as a view starts).
+    // Makes no OpenGL call.
+    explicit BoardScene(int boardTurn);
+
+    // The baseline state of the current context; once per context.
+    void InitGl();
+    // A new drawable size in pixels: viewport, aspect, the board's handle
+    // layout and the camera fit. A height of 0 keeps the previous aspect.
+    void Size(int width, int height);
+    // Size again with the last size, so that a new board height takes effect.
+    void RefreshLayout();
+    // One frame: clear, identity model-view and projection, the scene in mode, flush.
+    void Draw(RenderMode mode);
+    // A selection pass through a 2 x 2 pixel region around the window point
+    // (x, y), y growing downwards, in the pixels of the current viewport.
+    PickResult Pick(int x, int y);
+
+    SceneNode& Root() { return root; }
+    Board& GetBoard() { return *board; }
+    const Board& GetBoard() const { return *board; }
+    Camera& GetCamera() { return *camera; }
+    float Aspect() const { return aspect; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+private:
+    SceneNode root;
+    Camera* camera = nullptr;  // owned by root
+    Board* board = nullptr;    // owned by root
+    float aspect = 1.0f;
+    int width = 0;
+    int height = 0;
+};
+
+}  // namespace ostrel
