@@ -6,9 +6,9 @@
 # of the size their folder names, and manual pages that groff reads without a
 # warning and that document every ostrel-cli command.
 #
-# usage: check-install.sh CMAKE BUILD_DIR SCRATCH_DIR HAS_GAME(0|1)
+# usage: check-install.sh CMAKE BUILD_DIR SCRATCH_DIR HAS_GAME(0|1) SOURCE_DIR
 set -uo pipefail
-cmake=$1 build=$2 scratch=$3 has_game=$4
+cmake=$1 build=$2 scratch=$3 has_game=$4 source=$5
 app_id=io.github.lumetra.Ostrel
 mime_type=application/x-ostrel-game
 mime_icon=application-x-ostrel-game
@@ -60,6 +60,14 @@ desktop=$usr/share/applications/$app_id.desktop
 desktop-file-validate "$desktop" >&2 || fail "desktop-file-validate $desktop"
 appstreamcli validate-tree --no-net --strict "$scratch/root" >"$scratch/appstream.log" 2>&1 ||
   { cat "$scratch/appstream.log" >&2; fail "appstreamcli validate-tree"; }
+# The screenshot that software centres show is the repository's own picture.
+metainfo=$usr/share/metainfo/$app_id.metainfo.xml
+shot=$(sed -n 's|.*<image>https://raw.githubusercontent.com/[^/]*/[^/]*/main/\(.*\)</image>.*|\1|p' "$metainfo")
+if [[ -z $shot ]]; then
+  fail "the AppStream screenshot is not a picture of the repository's main branch"
+elif [[ $(head -c 8 "$source/$shot" 2>/dev/null | od -An -tx1 | tr -d ' \n') != 89504e470d0a1a0a ]]; then
+  fail "the AppStream screenshot $shot is not a PNG in the source tree"
+fi
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [[ $(entry Exec) == "ostrel %f" ]] || fail "Exec= is '$(entry Exec)', not 'ostrel %f'"
 [[ $(entry Icon) == "$app_id" ]] || fail "Icon= is '$(entry Icon)', not $app_id"
