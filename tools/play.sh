@@ -7,8 +7,4 @@ tools/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_BUILD_TESTS=OFF \
   -DOSTREL_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build/release -j"$(nproc)"
-if [[ -x build/release/app/ostrel ]]; then
-  exec build/release/app/ostrel "$@"
-fi
-# Until the game window exists, show the first level as the game loads it.
-exec build/release/cli/ostrel-cli dump --level 137
+exec build/release/app/ostrel "$@"

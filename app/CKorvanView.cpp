@@ -1,0 +1,439 @@
+#include "app/CKorvanView.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSaveFile>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <sstream>
+
+#include "app/CPuzzleApp.h"
+#include "document/PuzzleReader.h"
+#include "model/Board.h"
+#include "render/Camera.h"
+#include "render/DisplayLists.h"
+#include "render/Light.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr float kDegreesToRadians = 0.017453292f;
+
+std::string LocalPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace
+
+CKorvanView::CKorvanView(CPuzzleApp* app, QWidget* parent)
+    : CBaseView(parent), m_pApp(app), m_timers([this](int id) { OnTimer(id); }, this)
+{
+    setObjectName(QStringLiteral("CKorvanView"));
+}
+
+CKorvanView::~CKorvanView() = default;
+
+void CKorvanView::InitMainView()
+{
+    SetPassive(false);
+    m_renderMode = RenderMode::Draw;
+    setFocusPolicy(Qt::StrongFocus);
+    // Moves without a button draw too.
+    setMouseTracking(true);
+    InitScene();
+}
+
+void CKorvanView::InitPreview()
+{
+    SetPassive(true);
+    m_renderMode = RenderMode::Preview;
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(false);
+    InitScene();
+    m_pBoard->turn.Set(1, 0, 0, 0);
+}
+
+void CKorvanView::InitScene()
+{
+    if (m_pBoard)
+        return;
+    m_pCamera = new Camera;
+    m_scene.AddChild(m_pCamera);
+    m_scene.AddChild(new Light(1.0f, 1.0f, 2.0f, GL_LIGHT0));
+    m_pBoard = new Board;
+    // Edge-on: the first spin or load turns it into view.
+    m_pBoard->turn.Set(1, 0, 0, 90);
+    m_pBoard->SetNotifier(m_pNotifier);
+    m_scene.AddChild(m_pBoard);
+    const QSize size = DeviceSize();
+    if (size.width() > 0 && size.height() > 0)
+        OnSize(size.width(), size.height());
+}
+
+void CKorvanView::SetNotifier(Notifier* notifier)
+{
+    m_pNotifier = notifier;
+    if (m_pBoard)
+        m_pBoard->SetNotifier(notifier);
+}
+
+void CKorvanView::initializeGL()
+{
+    CBaseView::initializeGL();
+    // The display lists live in the context group shared by every view, so
+    // they are built once per run, by the main view.
+    if (!m_bPassive && DisplayLists().sphereList == 0)
+        BuildDisplayLists();
+    SetGlBaseline();
+}
+
+void CKorvanView::OnSize(int cx, int cy)
+{
+    m_viewportWidth = cx;
+    m_viewportHeight = cy;
+    // A view squeezed to no height keeps the shape it had.
+    if (cx > 0 && cy > 0)
+        m_aspect = float(cx) / float(cy);
+    if (m_pBoard) {
+        m_pBoard->SetAspect(m_aspect);
+        if (m_pCamera)
+            m_pCamera->Fit(m_aspect, m_pBoard->GetHeight());
+    }
+}
+
+void CKorvanView::RefreshLayout()
+{
+    const QSize size = DeviceSize();
+    OnSize(size.width(), size.height());
+    Render();
+}
+
+void CKorvanView::Render()
+{
+    DrawNow();
+}
+
+void CKorvanView::OnDraw()
+{
+    ++m_nFramesDrawn;
+    DrawScene();
+}
+
+void CKorvanView::DrawScene()
+{
+    glViewport(0, 0, m_viewportWidth, m_viewportHeight);
+    glRenderMode(GL_RENDER);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    m_scene.Render(m_renderMode);
+    glFlush();
+}
+
+unsigned CKorvanView::PickScene(double px, double py)
+{
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLuint buffer[kPickBufferSize] = {};
+    glSelectBuffer(kPickBufferSize, buffer);
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glPushName(0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPickMatrix(px, double(viewport[3]) - py, 2.0, 2.0, viewport);
+    m_scene.Render(RenderMode::Pick);
+    glFlush();
+    const GLint hits = glRenderMode(GL_RENDER);
+    // Records stand in drawing order: the object drawn first under the
+    // pointer wins, whatever its depth. Each record: name count, two depths, names.
+    if (hits <= 0 || buffer[0] == 0)
+        return 0;
+    return buffer[3];
+}
+
+void CKorvanView::PickAt(double x, double y)
+{
+    if (!HasGLContext() || !m_pBoard)
+        return;
+    const double ratio = devicePixelRatioF();
+    makeCurrent();
+    const unsigned name = PickScene(x * ratio, y * ratio);
+    doneCurrent();
+    if (name == 0)
+        m_pBoard->SelectPiece(Board::kDeselectAll);
+    else if (name == unsigned(kFlipXPickName))
+        m_timers.Start(TIMER_FLIP_X, kFlipInterval);
+    else if (name == unsigned(kFlipYPickName))
+        m_timers.Start(TIMER_FLIP_Y, kFlipInterval);
+    else
+        m_pBoard->SelectPiece(int(name));
+}
+
+double CKorvanView::BoardUnitsPerPixel() const
+{
+    if (!m_pBoard || m_viewportHeight <= 0)
+        return 0.0;
+    return double(m_pBoard->GetHeight()) / double(m_viewportHeight) * devicePixelRatioF();
+}
+
+QPointF CKorvanView::BoardToClient(float x, float y) const
+{
+    if (!m_pBoard || !m_pCamera)
+        return {};
+    // The board turns about its x axis, then the camera backs away along z
+    // and projects with its field of view and aspect.
+    const float angle = float(m_pBoard->turn.Angle()) * kDegreesToRadians;
+    const double ey = double(y) * std::cos(angle);
+    const double ez = double(y) * std::sin(angle) + double(m_pCamera->Position().z);
+    const double f = 1.0 / std::tan(double(m_pCamera->Fovy()) * 0.5 * double(kDegreesToRadians));
+    const double ndcX = f / double(m_pCamera->Aspect()) * double(x) / -ez;
+    const double ndcY = f * ey / -ez;
+    return QPointF((ndcX + 1.0) * 0.5 * width(), (1.0 - ndcY) * 0.5 * height());
+}
+
+void CKorvanView::mousePressEvent(QMouseEvent* event)
+{
+    if (m_bPassive || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_bCaptured = true;
+    m_lastX = event->position().x();
+    m_lastY = event->position().y();
+    PickAt(m_lastX, m_lastY);
+    Render();
+}
+
+void CKorvanView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_bPassive) {
+        event->ignore();
+        return;
+    }
+    const double x = event->position().x();
+    const double y = event->position().y();
+    if (m_bCaptured && m_pBoard) {
+        // Board units per device pixel, so that the piece follows the
+        // pointer one to one; screen-down is board-down.
+        const double k = BoardUnitsPerPixel();
+        m_pBoard->Drag(float(k * (x - m_lastX)), float(-(k * (y - m_lastY))));
+    }
+    m_lastX = x;
+    m_lastY = y;
+    Render();
+}
+
+void CKorvanView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_bPassive || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    if (m_pBoard) {
+        m_pBoard->Drop();
+        if (m_pBoard->IsSolved() && m_pApp) {
+            const int next = m_pApp->GetCurrentLevel() + 1;
+            StartLevel(next);
+            m_pApp->SetCurrentLevel(next);
+        }
+    }
+    Render();
+    m_bCaptured = false;
+}
+
+void CKorvanView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click picks nothing; its release is an
+    // ordinary release.
+    if (m_bPassive)
+        event->ignore();
+}
+
+void CKorvanView::keyPressEvent(QKeyEvent* event)
+{
+    if (m_bPassive) {
+        event->ignore();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        m_timers.Start(TIMER_FLIP_X, kFlipInterval);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        m_timers.Start(TIMER_FLIP_Y, kFlipInterval);
+        break;
+    default:
+        break;
+    }
+    Render();
+}
+
+void CKorvanView::keyReleaseEvent(QKeyEvent* event)
+{
+    if (m_bPassive)
+        event->ignore();
+}
+
+void CKorvanView::StartPreviewRedraw()
+{
+    m_timers.Start(TIMER_PREVIEW, kPreviewInterval);
+}
+
+void CKorvanView::StartSpin()
+{
+    m_timers.Start(TIMER_SPIN, kSpinInterval);
+}
+
+void CKorvanView::StartLevel(int id)
+{
+    m_nPendingLevel = id;
+    m_timers.Start(TIMER_LOAD_LEVEL, kLoadInterval);
+}
+
+bool CKorvanView::LoadLevel(int id)
+{
+    if (!m_pBoard)
+        return false;
+    if (id > kLastLevel)
+        id = kLastLevel;
+    PuzzleReader reader(m_pBoard);
+    const bool loaded = reader.LoadResource(id);
+    RefreshLayout();
+    return loaded;
+}
+
+bool CKorvanView::SetGameFile(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return false;
+    file.close();
+    m_strGameFile = path;
+    m_timers.Start(TIMER_LOAD_FILE, kLoadInterval);
+    return true;
+}
+
+bool CKorvanView::HoldsGame(const QString& path, QString* reason)
+{
+    auto refuse = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    const QFileInfo info(path);
+    if (path.isEmpty())
+        return refuse(QObject::tr("No file name was given."));
+    if (info.isDir())
+        return refuse(QString::fromLocal8Bit(std::strerror(EISDIR)));
+    if (info.size() > kMaxGameFileSize)
+        return refuse(QObject::tr("The file is too large to hold an Ostrel game."));
+    Board scratch;
+    PuzzleReader reader(&scratch);
+    // False from the load is also a text without any tag; only a load error
+    // means the file could not be read.
+    if (!reader.LoadFile(LocalPath(path)) && !reader.LoadError().empty())
+        return refuse(QString::fromLocal8Bit(reader.LoadError().c_str()));
+    const PuzzleReader::Report& report = reader.GetReport();
+    if (!report.anyTag)
+        return refuse(QObject::tr("The file holds no puzzle document."));
+    if (!report.boardBuilt)
+        return refuse(QObject::tr("The file holds no board that Ostrel can play."));
+    return true;
+}
+
+bool CKorvanView::SaveGameFile(const QString& path, QString* reason)
+{
+    std::ostringstream text;
+    m_scene.Write(text);
+    const std::string bytes = text.str();
+
+    // A temporary file beside the target, renamed over it once complete: a
+    // failure or a crash while writing leaves the old file as it was.
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly) &&
+                   file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    if (written)
+        written = file.commit();
+    else
+        file.cancelWriting();
+    if (!written && reason)
+        *reason = file.errorString();
+    return written;
+}
+
+void CKorvanView::ToggleTriaGrid()
+{
+    m_bTriaGrid = !m_bTriaGrid;
+    if (m_pBoard)
+        m_pBoard->showTriaGrid = m_bTriaGrid;
+    Render();
+}
+
+void CKorvanView::ToggleIndices()
+{
+    m_bIndices = !m_bIndices;
+    if (m_pBoard)
+        m_pBoard->showIndices = m_bIndices;
+    Render();
+}
+
+void CKorvanView::OnTimer(int id)
+{
+    if (!m_pBoard)
+        return;
+    switch (id) {
+    case TIMER_SPIN:
+        if (!m_pBoard->SpinStep())
+            m_timers.Kill(TIMER_SPIN);
+        break;
+    case TIMER_LOAD_FILE:
+        if (!m_pBoard->TurnAwayStep()) {
+            m_timers.Kill(TIMER_LOAD_FILE);
+            PuzzleReader reader(m_pBoard);
+            reader.LoadFile(LocalPath(m_strGameFile));
+            RefreshLayout();
+            m_pBoard->PostProgress();
+            m_timers.Start(TIMER_SPIN, kLoadInterval);
+        }
+        break;
+    case TIMER_LOAD_LEVEL:
+        if (!m_pBoard->TurnAwayStep()) {
+            m_timers.Kill(TIMER_LOAD_LEVEL);
+            LoadLevel(m_nPendingLevel);
+            m_pBoard->PostProgress();
+            m_timers.Start(TIMER_SPIN, kLoadInterval);
+        }
+        break;
+    case TIMER_FLIP_X:
+        if (!m_pBoard->FlipStepX())
+            m_timers.Kill(TIMER_FLIP_X);
+        break;
+    case TIMER_FLIP_Y:
+        if (!m_pBoard->FlipStepY())
+            m_timers.Kill(TIMER_FLIP_Y);
+        break;
+    case TIMER_PREVIEW:
+        Render();
+        break;
+    default:
+        return;
+    }
+    Render();
+}
+
+}  // namespace ostrel

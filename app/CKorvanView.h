@@ -1,0 +1,137 @@
+// CKorvanView: the view in which the puzzle is drawn and played. It owns the
+// scene (camera, light, board), turns mouse and keys into board operations,
+// runs the game's animations on its timers, loads levels and saved games into
+// the board and writes the board to a file. A passive instance only shows a
+// level turning, for the New Game preview.
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+#include "app/CBaseView.h"
+#include "platform/TimerTable.h"
+#include "render/RenderMode.h"
+#include "render/SceneNode.h"
+
+namespace ostrel {
+
+class Board;
+class Camera;
+class CPuzzleApp;
+class Notifier;
+
+class CKorvanView : public CBaseView {
+public:
+    enum TimerId {
+        TIMER_SPIN = 2,
+        TIMER_LOAD_FILE = 3,
+        TIMER_LOAD_LEVEL = 4,
+        TIMER_FLIP_X = 5,
+        TIMER_FLIP_Y = 6,
+        TIMER_PREVIEW = 7,
+    };
+    static constexpr int kSpinInterval = 50;
+    static constexpr int kLoadInterval = 100;
+    static constexpr int kFlipInterval = 10;
+    static constexpr int kPreviewInterval = 100;
+    static constexpr int kLastLevel = 148;
+    // Entries of the selection buffer; hit records of four entries each.
+    static constexpr int kPickBufferSize = 100;
+    // A saved game is a few kilobytes; anything this large is not one.
+    static constexpr qint64 kMaxGameFileSize = 16 * 1024 * 1024;
+
+    // app receives the current level when a board is solved; a preview has none.
+    explicit CKorvanView(CPuzzleApp* app, QWidget* parent = nullptr);
+    ~CKorvanView() override;
+
+    // Set-up: the main view builds the shared display lists when its context
+    // comes up; the preview draws its board face-on in the preview pass.
+    void InitMainView();
+    void InitPreview();
+    // Where the board posts its notifications.
+    void SetNotifier(Notifier* notifier);
+    Notifier* GetNotifier() const { return m_pNotifier; }
+
+    void StartPreviewRedraw();
+    void StartSpin();
+    void StartLevel(int id);
+    bool LoadLevel(int id);
+    // False, with nothing changed, when the file cannot be opened for reading.
+    bool SetGameFile(const QString& path);
+    // Writes the board's document to path whole or not at all; false, with
+    // the system's reason in reason, when it could not be written.
+    bool SaveGameFile(const QString& path, QString* reason = nullptr);
+    // Draws the scene now, once.
+    void Render();
+    void ToggleTriaGrid();
+    void ToggleIndices();
+    // The size steps again, for a board height that has just changed.
+    void RefreshLayout();
+
+    // Whether path holds a puzzle document: it opens, holds a complete tag and
+    // a board of a size the game plays. Reads it into a scratch board only.
+    static bool HoldsGame(const QString& path, QString* reason = nullptr);
+
+    // Where a point of the board plane (board units) appears in the view, in
+    // the widget's own (logical) pixels, for the board's current turn.
+    QPointF BoardToClient(float x, float y) const;
+    // Board units per logical pixel along the view's height: what a drag uses.
+    double BoardUnitsPerPixel() const;
+
+    Board* GetBoard() const { return m_pBoard; }
+    Camera* GetCamera() const { return m_pCamera; }
+    const TimerTable& Timers() const { return m_timers; }
+    RenderMode GetRenderMode() const { return m_renderMode; }
+    // How many passes over the scene have been drawn; for checks and traces.
+    long FramesDrawn() const { return m_nFramesDrawn; }
+    const QString& GetGameFile() const { return m_strGameFile; }
+    int GetPendingLevel() const { return m_nPendingLevel; }
+
+    bool m_bTriaGrid = false;
+    bool m_bIndices = false;
+
+protected:
+    void InitScene() override;
+    void OnDraw() override;
+
+    void OnSize(int cx, int cy) override;
+    void initializeGL() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void OnTimer(int id);
+    void PickAt(double x, double y);
+
+    // The scene passes. They only need the context current and the scene;
+    // drawing and picking offscreen use the same steps.
+    void DrawScene();
+    // The first name of the first hit record, or 0 for no hit (or an
+    // overflowing buffer). px, py: device pixels, y growing downwards.
+    unsigned PickScene(double px, double py);
+
+    CPuzzleApp* m_pApp;
+    RenderMode m_renderMode = RenderMode::Draw;
+    int m_nPendingLevel = 0;
+    QString m_strGameFile;
+    float m_aspect = 1.0f;
+    // Widget pixels of the last press or move.
+    double m_lastX = 0.0;
+    double m_lastY = 0.0;
+    SceneNode m_scene;
+    Camera* m_pCamera = nullptr;
+    Board* m_pBoard = nullptr;
+
+    TimerTable m_timers;
+    Notifier* m_pNotifier = nullptr;
+    bool m_bCaptured = false;
+    int m_viewportWidth = 0;
+    int m_viewportHeight = 0;
+    long m_nFramesDrawn = 0;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,337 @@
+#include "app/CMainFrame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include "app/CKorvanView.h"
+#include "app/CNewGameDlg.h"
+#include "app/CPuzzleApp.h"
+#include "app/Resource.h"
+#include "model/Board.h"
+#include "platform/Prompter.h"
+#include "platform/WindowPlacement.h"
+#include "ui/CHelpWindow.h"
+
+namespace ostrel {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Ostrel");
+
+// The platform's keys for a standard command; some desktops define none for
+// a command (Save As on a plain X11 desktop), and then the common one serves.
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, const char* common)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty())
+        keys.append(QKeySequence(QLatin1String(common)));
+    return keys;
+}
+const QSize kDefaultSize(800, 600);
+
+}  // namespace
+
+CMainFrame::CMainFrame(CPuzzleApp& app)
+    : m_app(app), m_wndStatusBar(this), m_notifier([this](const Notification& n) { OnNotification(n); })
+{
+    setObjectName(QStringLiteral("CMainFrame"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kTitle);
+    // The default placement, which the settings may replace.
+    resize(kDefaultSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect rect(QPoint(0, 0), kDefaultSize);
+        rect.moveCenter(screen->availableGeometry().center());
+        setGeometry(rect);
+    }
+    OnCreate();
+    OnCreateClient();
+    CreateMenus();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::OnCreate()
+{
+    setStatusBar(&m_wndStatusBar);
+}
+
+void CMainFrame::OnCreateClient()
+{
+    m_pView = new CKorvanView(&m_app, this);
+    m_pView->SetNotifier(&m_notifier);
+    setCentralWidget(m_pView);
+    setFocusProxy(m_pView);
+    m_pView->InitMainView();
+    m_pView->StartSpin();
+}
+
+QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text, const QString& statusTip)
+{
+    QAction* action = menu->addAction(text);
+    action->setData(id);
+    action->setStatusTip(statusTip);
+    return action;
+}
+
+void CMainFrame::CreateMenus()
+{
+    m_pFileMenu = menuBar()->addMenu(tr("&File"));
+    QAction* newGame = AddCommand(m_pFileMenu, ID_FILE_NEW_GAME, tr("&New Game"), tr("Start a new game"));
+    connect(newGame, &QAction::triggered, this, &CMainFrame::OnFileNewGame);
+    QAction* open = AddCommand(m_pFileMenu, ID_FILE_OPEN, tr("&Open"), tr("Open an existing Ostrel game file"));
+    open->setShortcuts(StandardKeys(QKeySequence::Open, "Ctrl+O"));
+    connect(open, &QAction::triggered, this, &CMainFrame::OnFileOpen);
+    QAction* save = AddCommand(m_pFileMenu, ID_FILE_SAVE, tr("&Save"), tr("Save the current game"));
+    save->setShortcuts(StandardKeys(QKeySequence::Save, "Ctrl+S"));
+    connect(save, &QAction::triggered, this, &CMainFrame::OnFileSave);
+    QAction* saveAs =
+        AddCommand(m_pFileMenu, ID_FILE_SAVE_AS, tr("Save &As"), tr("Save the current game in a new Ostrel file"));
+    saveAs->setShortcuts(StandardKeys(QKeySequence::SaveAs, "Ctrl+Shift+S"));
+    connect(saveAs, &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
+    m_pFileMenu->addSeparator();
+    m_pRecentPlaceholder = AddCommand(m_pFileMenu, ID_FILE_MRU_FILE1, tr("&Recent Game"), tr("Recent File"));
+    m_pRecentPlaceholder->setEnabled(false);
+    m_pRecentEnd = m_pFileMenu->addSeparator();
+    QAction* exit = AddCommand(m_pFileMenu, ID_APP_EXIT, tr("E&xit"), tr("Exit Ostrel"));
+    exit->setShortcuts(StandardKeys(QKeySequence::Quit, "Ctrl+Q"));
+    exit->setMenuRole(QAction::QuitRole);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
+    QAction* spin = AddCommand(viewMenu, ID_VIEW_SPIN, tr("&Spin"), tr("Spin game board"));
+    connect(spin, &QAction::triggered, this, &CMainFrame::OnViewSpin);
+    QAction* grid = AddCommand(viewMenu, ID_VIEW_TRIA_GRID, tr("&Tria Grid"), tr("Toggle tria grid"));
+    grid->setCheckable(true);
+    connect(grid, &QAction::triggered, this, &CMainFrame::OnViewTriaGrid);
+    QAction* indices = AddCommand(viewMenu, ID_VIEW_INDICES, tr("&Indices"), tr("Toggle tria indices"));
+    indices->setCheckable(true);
+    connect(indices, &QAction::triggered, this, &CMainFrame::OnViewIndices);
+    connect(viewMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateViewChecks);
+
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+    QAction* help = AddCommand(helpMenu, ID_HELP_FINDER, tr("&Help Topics"), tr("Ostrel help topics"));
+    help->setShortcuts(StandardKeys(QKeySequence::HelpContents, "F1"));
+    connect(help, &QAction::triggered, this, &CMainFrame::OnHelpFinder);
+    // The About box belongs to the application, which knows what it is.
+    QAction* about = AddCommand(helpMenu, ID_APP_ABOUT, tr("&About Ostrel..."), tr("About Ostrel"));
+    connect(about, &QAction::triggered, this, [this] { m_app.OnAppAbout(); });
+
+    UpdateRecentFileMenu();
+    UpdateViewChecks();
+}
+
+QAction* CMainFrame::FindCommand(int id) const
+{
+    for (QAction* menu : menuBar()->actions())
+        if (menu->menu())
+            for (QAction* action : menu->menu()->actions())
+                if (action->data().toInt() == id && !action->isSeparator())
+                    return action;
+    return nullptr;
+}
+
+void CMainFrame::UpdateRecentFileMenu()
+{
+    if (!m_pFileMenu)
+        return;
+    for (QAction* action : m_recentActions)
+        delete action;
+    m_recentActions.clear();
+
+    const RecentFileList& list = m_app.GetRecentFileList();
+    // With an empty list the item keeps its text and is not offered.
+    m_pRecentPlaceholder->setVisible(list.Count() == 0);
+    for (int i = 0; i < list.Count(); ++i) {
+        QAction* action = new QAction(list.MenuText(i), m_pFileMenu);
+        action->setData(ID_FILE_MRU_FILE1 + i);
+        action->setStatusTip(tr("Open this game"));
+        connect(action, &QAction::triggered, this, [this, i] { OnOpenRecentFile(i); });
+        m_pFileMenu->insertAction(m_pRecentEnd, action);
+        m_recentActions.push_back(action);
+    }
+}
+
+void CMainFrame::UpdateViewChecks()
+{
+    if (QAction* grid = FindCommand(ID_VIEW_TRIA_GRID))
+        grid->setChecked(m_pView->m_bTriaGrid);
+    if (QAction* indices = FindCommand(ID_VIEW_INDICES))
+        indices->setChecked(m_pView->m_bIndices);
+}
+
+QString CMainFrame::GameFilesFolder()
+{
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    const QString folder = QDir(documents).filePath(QStringLiteral("Ostrel Game Files"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+bool CMainFrame::LoadCurrentFile()
+{
+    const QString path = m_app.GetCurrentGameFile();
+    if (path.isEmpty())
+        return false;
+    // A current game file that has since been overwritten with something
+    // that is not a game stops being the current game file, so that no
+    // later save writes over it.
+    if (QFileInfo::exists(path) && !CKorvanView::HoldsGame(path)) {
+        m_app.RemoveFromRecentFileList(0);
+        return false;
+    }
+    return m_pView->SetGameFile(path);
+}
+
+bool CMainFrame::SaveTo(const QString& path, QString* reason)
+{
+    if (!m_pView->SaveGameFile(path, reason))
+        return false;
+    m_app.AddToRecentFileList(path);
+    m_bNeedsFileName = false;
+    return true;
+}
+
+bool CMainFrame::SaveCurrentFile()
+{
+    const QString path = m_app.GetCurrentGameFile();
+    QString reason;
+    if (SaveTo(path, &reason))
+        return true;
+    return ReportSaveFailure(path, reason);
+}
+
+bool CMainFrame::ReportSaveFailure(const QString& path, const QString& reason)
+{
+    const QString text = tr("The game could not be saved to\n%1\n\n%2\n\nDo you want to save it under another name?")
+                             .arg(QDir::toNativeSeparators(path), reason);
+    if (!m_app.GetPrompter().AskYesNo(this, kTitle, text))
+        return false;
+    return SaveAs();
+}
+
+bool CMainFrame::SaveAs()
+{
+    const QString path = m_app.GetPrompter().ChooseFileToSave(
+        this, GameFilesFolder(), QStringLiteral("ostrel-1.otr"), QStringLiteral("otr"), tr("Ostrel Files (*.otr)"));
+    if (path.isEmpty())
+        return false;
+    QString reason;
+    if (SaveTo(path, &reason))
+        return true;
+    return ReportSaveFailure(path, reason);
+}
+
+void CMainFrame::AskToSave()
+{
+    if (!m_app.GetCurrentGameFile().isEmpty() && !m_bNeedsFileName) {
+        SaveCurrentFile();
+        return;
+    }
+    if (m_app.GetPrompter().AskYesNo(this, kTitle, tr("Do you want to save the changes you made to the current game?")))
+        OnFileSaveAs();
+}
+
+void CMainFrame::OnFileNewGame()
+{
+    // The dialog opens on the level after the one started last.
+    CNewGameDlg dlg(m_app.GetCurrentLevel() + 1, m_pView, m_app.m_captionFont, this);
+    if (dlg.exec() == QDialog::Accepted) {
+        AskToSave();
+        m_app.SetCurrentLevel(dlg.m_nLevel);
+        // The new game has no file of its own yet.
+        m_bNeedsFileName = true;
+        m_pView->StartLevel(dlg.m_nLevel);
+    }
+    // The preview's board told the status bar its own size; the game's
+    // board tells it again.
+    if (Board* board = m_pView->GetBoard())
+        board->PostBoardSize();
+}
+
+void CMainFrame::OnFileOpen()
+{
+    const QString path =
+        m_app.GetPrompter().ChooseFileToOpen(this, GameFilesFolder(), tr("Ostrel Game Files (*.otr)"));
+    if (path.isEmpty())
+        return;
+    m_app.OpenDocumentFile(path);
+}
+
+void CMainFrame::OnOpenRecentFile(int index)
+{
+    const QString path = m_app.GetRecentFileList()[index];
+    if (!path.isEmpty())
+        m_app.OpenDocumentFile(path);
+}
+
+void CMainFrame::OnFileSave()
+{
+    // Without a file of its own, the game needs a name first.
+    if (m_bNeedsFileName || m_app.GetCurrentGameFile().isEmpty())
+        OnFileSaveAs();
+    else
+        SaveCurrentFile();
+}
+
+void CMainFrame::OnFileSaveAs()
+{
+    SaveAs();
+}
+
+void CMainFrame::OnViewSpin()
+{
+    m_pView->StartSpin();
+}
+
+void CMainFrame::OnViewTriaGrid()
+{
+    m_pView->ToggleTriaGrid();
+    UpdateViewChecks();
+}
+
+void CMainFrame::OnViewIndices()
+{
+    m_pView->ToggleIndices();
+    UpdateViewChecks();
+}
+
+void CMainFrame::OnHelpFinder()
+{
+    // One help window for the run; it stays open beside the game and comes
+    // back at its contents page when asked for again.
+    if (!m_pHelpWindow)
+        m_pHelpWindow = new CHelpWindow(this);
+    m_pHelpWindow->ShowContents();
+}
+
+void CMainFrame::OnNotification(const Notification& notification)
+{
+    switch (notification.kind) {
+    case NotificationKind::Progress:
+        m_wndStatusBar.SetProgressPos(notification.wParam);
+        break;
+    case NotificationKind::BoardSize:
+        m_wndStatusBar.SetRowsCols(notification.wParam, notification.lParam);
+        break;
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    m_app.StorePlacement(GetWindowPlacement(*this));
+    AskToSave();
+    event->accept();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,94 @@
+// CMainFrame: the program's main window: the game view as its client, the
+// status bar at its bottom, the menu and its commands, the file dialogs, the
+// board's notifications, and the offer to save on closing.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <vector>
+
+#include "model/Notifier.h"
+#include "platform/QueuedNotifier.h"
+#include "ui/CCtrlStatus.h"
+
+class QAction;
+class QMenu;
+
+namespace ostrel {
+
+class CHelpWindow;
+class CKorvanView;
+class CPuzzleApp;
+
+class CMainFrame : public QMainWindow {
+public:
+    explicit CMainFrame(CPuzzleApp& app);
+    ~CMainFrame() override;
+
+    // Has the view open the application's current game file; false when
+    // there is none or it does not open.
+    bool LoadCurrentFile();
+    // Saves into the current game file; a failure is reported with the
+    // system's reason and Save As offered. True when the game was written.
+    bool SaveCurrentFile();
+    // Before the game on the board gives way: saves into the current game
+    // file, or asks whether to save when there is none or the game on the
+    // board has no file of its own yet.
+    void AskToSave();
+    void UpdateRecentFileMenu();
+
+    CKorvanView* GetView() const { return m_pView; }
+    CCtrlStatus& GetStatusBar() { return m_wndStatusBar; }
+    // The folder the file dialogs start in; made when first needed.
+    static QString GameFilesFolder();
+    // The action of a menu command, by its number; null for none.
+    QAction* FindCommand(int id) const;
+    // The File menu's entries for the recent-file list, in order.
+    const std::vector<QAction*>& RecentFileActions() const { return m_recentActions; }
+
+    // Commands.
+    void OnFileNewGame();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnViewSpin();
+    void OnViewTriaGrid();
+    void OnViewIndices();
+    void OnOpenRecentFile(int index);
+    void OnHelpFinder();
+
+    // Set when a new game is started; while set, saving asks for a file name.
+    bool m_bNeedsFileName = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnCreate();
+    void OnCreateClient();
+    void CreateMenus();
+    QAction* AddCommand(QMenu* menu, int id, const QString& text, const QString& statusTip);
+    void UpdateViewChecks();
+    // The board's notifications.
+    void OnNotification(const Notification& notification);
+    // Tells the player that the game could not be written to path and
+    // offers Save As; true when the game was then saved elsewhere.
+    bool ReportSaveFailure(const QString& path, const QString& reason);
+    // Runs the Save As dialog and saves; true when the game was written.
+    bool SaveAs();
+    // Saves to path and makes it the current game file; false when not written.
+    bool SaveTo(const QString& path, QString* reason);
+
+    CPuzzleApp& m_app;
+    CKorvanView* m_pView = nullptr;
+    CCtrlStatus m_wndStatusBar;
+    QueuedNotifier m_notifier;
+    QMenu* m_pFileMenu = nullptr;
+    QAction* m_pRecentPlaceholder = nullptr;
+    QAction* m_pRecentEnd = nullptr;
+    std::vector<QAction*> m_recentActions;
+    // Made when help is first asked for; a child window, deleted with the frame.
+    CHelpWindow* m_pHelpWindow = nullptr;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,72 @@
+// CNewGameDlg: the New Game dialog: the twelve built-in levels as one group of
+// radio buttons in three bands, and a live preview of the level chosen.
+#pragma once
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QFont>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+
+#include "ui/CGroupHeader.h"
+
+namespace ostrel {
+
+class CKorvanView;
+
+class CNewGameDlg : public QDialog {
+public:
+    static constexpr int IDD = 101;
+    static constexpr int kFirstLevel = 137;
+    static constexpr int kLevels = 12;
+    static constexpr int IDC_NOVICE = 1011;
+    static constexpr int IDC_CHALLENGE = 1012;
+    static constexpr int IDC_CRYPTIC = 1013;
+    // Where the preview sits, in pixels of the dialog: beside the bands,
+    // whatever the dialog font.
+    static constexpr QRect kPreviewRect{210, 10, 200, 150};
+
+    // level: the level to show checked and previewed first; shareView: the
+    // game view whose display lists the preview draws with, and whose
+    // notifications the preview's board shares; captionFont: the band headers'.
+    CNewGameDlg(int level, CKorvanView* shareView, const QFont& captionFont, QWidget* parent = nullptr);
+
+    // Each level button: the level it names becomes the one chosen and shows
+    // in the preview at once.
+    virtual void OnLevelButton(unsigned id);
+
+    // The button of a level id, or null when there is none.
+    QRadioButton* LevelButton(int id) const;
+    CKorvanView* Preview() const { return m_pPreview; }
+    CGroupHeader& NoviceHeader() { return m_noviceHeader; }
+    CGroupHeader& ChallengeHeader() { return m_challengeHeader; }
+    CGroupHeader& CrypticHeader() { return m_crypticHeader; }
+    QPushButton& OkButton() { return m_ok; }
+    QPushButton& CancelButton() { return m_cancel; }
+    const QButtonGroup& LevelGroup() const { return m_levels; }
+
+    // The level chosen: read after OK.
+    int m_nLevel;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void OnCreate();
+    void OnInitDialog();
+
+    CKorvanView* m_pShareView;
+    // A child of the dialog, deleted with it.
+    CKorvanView* m_pPreview = nullptr;
+    CGroupHeader m_noviceHeader;
+    CGroupHeader m_challengeHeader;
+    CGroupHeader m_crypticHeader;
+    std::array<QRadioButton*, kLevels> m_buttons{};
+    QButtonGroup m_levels;
+    QPushButton m_ok;
+    QPushButton m_cancel;
+};
+
+}  // namespace ostrel

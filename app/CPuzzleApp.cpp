@@ -1,0 +1,169 @@
+#include "app/CPuzzleApp.h"
+
+#include <QWidget>
+#include <utility>
+
+#include "app/CKorvanView.h"
+#include "app/CMainFrame.h"
+#include "platform/DialogPrompter.h"
+#include "ui/CAboutDlg.h"
+#include "ui/CaptionFont.h"
+
+namespace ostrel {
+
+namespace {
+
+const QString kWindowSection = QStringLiteral("window");
+const QString kUserSection = QStringLiteral("user");
+
+}  // namespace
+
+CPuzzleApp::CPuzzleApp()
+    : m_recentFiles(QStringLiteral("Recent File List"), QStringLiteral("File%1"), kRecentFiles),
+      m_defaultPrompter(std::make_unique<DialogPrompter>()),
+      m_pPrompter(m_defaultPrompter.get())
+{
+}
+
+CPuzzleApp::~CPuzzleApp()
+{
+    delete m_pMainWnd.data();
+}
+
+CMainFrame* CPuzzleApp::GetMainFrame() const
+{
+    return m_pMainWnd.data();
+}
+
+void CPuzzleApp::SetPrompter(Prompter* prompter)
+{
+    m_pPrompter = prompter ? prompter : m_defaultPrompter.get();
+}
+
+bool CPuzzleApp::InitInstance(const QString& gameFile, QString* problem)
+{
+    m_profile.SetRegistryKey(QStringLiteral("Lumetra"), QStringLiteral("Ostrel"));
+    m_recentFiles.ReadList(m_profile);
+
+    m_captionFont = MakeCaptionFont();
+
+    // A game file named on the command line becomes the current game file;
+    // the first puzzle below then opens it.
+    if (!gameFile.isEmpty()) {
+        QString reason;
+        if (!OpenDocumentFile(gameFile, &reason) && problem)
+            *problem = reason;
+    }
+
+    // The frame makes its status bar and its view, which starts turning the
+    // board into view.
+    m_pMainWnd = new CMainFrame(*this);
+    LoadSettings();
+    SetWindowPlacement(*m_pMainWnd, m_wp);
+    m_pMainWnd->show();
+    m_pMainWnd->repaint();
+
+    if (!m_pMainWnd->LoadCurrentFile())
+        m_pMainWnd->GetView()->StartLevel(m_nCurrentLevel);
+    return true;
+}
+
+int CPuzzleApp::ExitInstance()
+{
+    SaveSettings();
+    m_recentFiles.WriteList(m_profile);
+    m_profile.Flush();
+    return 0;
+}
+
+bool CPuzzleApp::OpenDocumentFile(const QString& path, QString* reason)
+{
+    if (!CKorvanView::HoldsGame(path, reason))
+        return false;
+    AddToRecentFileList(path);
+    if (m_pMainWnd && m_pMainWnd->GetView())
+        m_pMainWnd->LoadCurrentFile();
+    return true;
+}
+
+void CPuzzleApp::AddToRecentFileList(const QString& path)
+{
+    m_recentFiles.Add(path);
+    if (m_pMainWnd)
+        m_pMainWnd->UpdateRecentFileMenu();
+}
+
+void CPuzzleApp::RemoveFromRecentFileList(int index)
+{
+    m_recentFiles.Remove(index);
+    if (m_pMainWnd)
+        m_pMainWnd->UpdateRecentFileMenu();
+}
+
+void CPuzzleApp::OnAppAbout()
+{
+    CAboutDlg dlg(m_pMainWnd.data());
+    dlg.exec();
+}
+
+QString CPuzzleApp::GetCurrentGameFile() const
+{
+    return m_recentFiles[0];
+}
+
+void CPuzzleApp::StorePlacement(const WindowPlacement& wp)
+{
+    m_wp = wp;
+    m_wp.length = WindowPlacement::kLength;
+}
+
+void CPuzzleApp::LoadSettings()
+{
+    // The frame exists but is not shown yet: its placement gives the defaults.
+    const WindowPlacement current =
+        m_pMainWnd ? GetWindowPlacement(*m_pMainWnd) : WindowPlacement{};
+    auto read = [this](const char* key, int fallback) {
+        return m_profile.GetProfileInt(kWindowSection, QLatin1String(key), fallback);
+    };
+    m_wp.length = WindowPlacement::kLength;
+    m_wp.showCmd = read("show", current.showCmd);
+    m_wp.flags = read("flags", current.flags);
+    m_wp.minX = read("minx", current.minX);
+    m_wp.minY = read("miny", current.minY);
+    m_wp.maxX = read("maxx", current.maxX);
+    m_wp.maxY = read("maxy", current.maxY);
+    m_wp.left = read("left", current.left);
+    m_wp.top = read("top", current.top);
+    m_wp.right = read("right", current.right);
+    m_wp.bottom = read("bottom", current.bottom);
+    m_nCurrentLevel = m_profile.GetProfileInt(kUserSection, QStringLiteral("last_game"), kFirstLevel);
+
+    if (m_wp.left > m_wp.right)
+        std::swap(m_wp.left, m_wp.right);
+    if (m_wp.top > m_wp.bottom)
+        std::swap(m_wp.top, m_wp.bottom);
+    if (m_wp.showCmd == ShowState::Minimize && current.showCmd != ShowState::Minimize)
+        m_wp.showCmd = ShowState::Restore;
+    if (m_wp.showCmd != ShowState::ShowMaximized && current.showCmd == ShowState::ShowMaximized)
+        m_wp.showCmd = ShowState::ShowMaximized;
+}
+
+void CPuzzleApp::SaveSettings()
+{
+    auto write = [this](const char* key, int value) {
+        m_profile.WriteProfileInt(kWindowSection, QLatin1String(key), value);
+    };
+    write("show", m_wp.showCmd);
+    write("flags", m_wp.flags);
+    write("minx", m_wp.minX);
+    write("miny", m_wp.minY);
+    write("maxx", m_wp.maxX);
+    write("maxy", m_wp.maxY);
+    write("left", m_wp.left);
+    write("top", m_wp.top);
+    write("right", m_wp.right);
+    write("bottom", m_wp.bottom);
+    m_profile.WriteProfileInt(kUserSection, QStringLiteral("last_game"), m_nCurrentLevel);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,74 @@
+// CPuzzleApp: the application: where the settings live, the main window, the
+// first puzzle of a run, and the state that outlives a run (the window
+// placement, the level started last and the recent game files).
+#pragma once
+
+#include <QFont>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
+#include "platform/Profile.h"
+#include "platform/RecentFileList.h"
+#include "platform/WindowPlacement.h"
+
+namespace ostrel {
+
+class CMainFrame;
+class Prompter;
+
+class CPuzzleApp {
+public:
+    static constexpr int kFirstLevel = 137;
+    static constexpr int kRecentFiles = 4;
+
+    CPuzzleApp();
+    ~CPuzzleApp();
+    CPuzzleApp(const CPuzzleApp&) = delete;
+    CPuzzleApp& operator=(const CPuzzleApp&) = delete;
+
+    // Start-up: settings, main window, the first puzzle. gameFile: the file
+    // named on the command line, or empty; problem receives why it was not
+    // taken.
+    bool InitInstance(const QString& gameFile = {}, QString* problem = nullptr);
+    // Writes the settings and the recent-file list.
+    int ExitInstance();
+
+    // Makes path the current game file and, once the main window has its
+    // view, loads it. A file that does not open or holds no puzzle document
+    // leaves the recent-file list as it was and answers false, with the reason.
+    bool OpenDocumentFile(const QString& path, QString* reason = nullptr);
+    void AddToRecentFileList(const QString& path);
+    // The most recent entry of the recent-file list, or empty.
+    QString GetCurrentGameFile() const;
+    const RecentFileList& GetRecentFileList() const { return m_recentFiles; }
+    void RemoveFromRecentFileList(int index);
+
+    int GetCurrentLevel() const { return m_nCurrentLevel; }
+    void SetCurrentLevel(int level) { m_nCurrentLevel = level; }
+    void StorePlacement(const WindowPlacement& wp);
+    const WindowPlacement& GetPlacement() const { return m_wp; }
+
+    void LoadSettings();
+    void SaveSettings();
+
+    CMainFrame* GetMainFrame() const;
+    // The About box, modal over the main window.
+    void OnAppAbout();
+    // The questions and file dialogs go through this; by default real dialogs.
+    Prompter& GetPrompter() const { return *m_pPrompter; }
+    void SetPrompter(Prompter* prompter);
+
+    QFont m_captionFont;
+
+private:
+    int m_nCurrentLevel = kFirstLevel;
+    WindowPlacement m_wp;
+    Profile m_profile;
+    RecentFileList m_recentFiles;
+    QPointer<CMainFrame> m_pMainWnd;
+    std::unique_ptr<Prompter> m_defaultPrompter;
+    Prompter* m_pPrompter;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,53 @@
+// WindowPlacement: a top-level window's show state and normal rectangle, as
+// the program stores them in its settings, and how they map onto a Qt window.
+#pragma once
+
+class QWidget;
+class QRect;
+
+namespace ostrel {
+
+// The show states the settings hold (the Windows SW_ numbers).
+namespace ShowState {
+inline constexpr int Hide = 0;
+inline constexpr int ShowNormal = 1;
+inline constexpr int ShowMinimized = 2;
+inline constexpr int ShowMaximized = 3;
+inline constexpr int Minimize = 6;
+inline constexpr int ShowMinNoActive = 7;
+inline constexpr int Restore = 9;
+inline constexpr int ForceMinimize = 11;
+}  // namespace ShowState
+
+// Placement flag: a minimised window comes back maximised.
+inline constexpr int kRestoreToMaximized = 2;
+
+struct WindowPlacement {
+    static constexpr int kLength = 44;
+
+    int length = kLength;
+    int flags = 0;
+    int showCmd = ShowState::ShowNormal;
+    int minX = -1, minY = -1;
+    int maxX = -1, maxY = -1;
+    // The normal (not maximised, not minimised) rectangle of the window's
+    // client area; right and bottom lie one past the last pixel.
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    bool operator==(const WindowPlacement&) const = default;
+};
+
+// The window's current placement; a window never shown reports its geometry
+// with the normal show state.
+WindowPlacement GetWindowPlacement(const QWidget& window);
+
+// Gives the window the placement's normal rectangle and show state; it takes
+// effect when the window is shown. A rectangle that no screen shows enough of
+// to grab comes back on the screen nearest to it, a rectangle larger than that
+// screen is cut to it, and one too small to use gets a usable size.
+void SetWindowPlacement(QWidget& window, const WindowPlacement& placement);
+
+// The rectangle that SetWindowPlacement gives a window for a saved one.
+QRect VisibleRect(int left, int top, int right, int bottom);
+
+}  // namespace ostrel

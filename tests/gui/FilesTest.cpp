@@ -1,0 +1,354 @@
+// Saving, opening, the recent-file list and the offer to save on closing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "GameRun.h"
+#include "app/Resource.h"
+
+namespace ostrel::test {
+
+namespace {
+
+class Files : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ClearSettings();
+        folder = FreshFolder(QStringLiteral("games"));
+    }
+
+    QString Path(const QString& name) const { return QDir(folder).filePath(name); }
+
+    // Drags piece 3 of level 137 a little, so that the game differs from the level.
+    Vec3 MovePieceThree(GameRun& run)
+    {
+        const QPointF from = run.GrabPiece(3);
+        run.MoveTo(from + QPointF(30, 20));
+        run.Release(from + QPointF(30, 20));
+        return run.TheBoard().PieceAt(3)->location;
+    }
+
+    // Writes a saved game of level id.
+    QString SavedLevel(const QString& name, int id)
+    {
+        const QString path = Path(name);
+        WriteFileText(path, LevelText(id));
+        return path;
+    }
+
+    static QStringList Entries(GameRun& run) { return run.App().GetRecentFileList().Entries(); }
+
+    QString folder;
+};
+
+QString Expected(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+}  // namespace
+
+TEST_F(Files, ASavedGameComesBackAtTheNextStart)
+{
+    Vec3 moved;
+    const QString path = Path(QStringLiteral("game.otr"));
+    {
+        GameRun run;
+        run.Start();
+        moved = MovePieceThree(run);
+        run.prompter.saveChoices = {path};
+        run.Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);  // Save As
+        ASSERT_EQ(run.prompter.saveRequests.size(), 1u);
+        const auto& request = run.prompter.saveRequests.front();
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        EXPECT_EQ(request.folder, QDir(documents).filePath(QStringLiteral("Ostrel Game Files")));
+        EXPECT_TRUE(QFileInfo(request.folder).isDir());
+        EXPECT_EQ(request.defaultName, QLatin1String("ostrel-1.otr"));
+        EXPECT_EQ(request.defaultSuffix, QLatin1String("otr"));
+        EXPECT_EQ(request.filter, QLatin1String("Ostrel Files (*.otr)"));
+        EXPECT_EQ(run.App().GetCurrentGameFile(), Expected(path));
+        const QString text = ReadFileText(path);
+        EXPECT_TRUE(text.startsWith(QLatin1String("<BOARD NUMROWS=\"2\" NUMCOLS=\"8\" HEIGHT=\"9.0\">\r\n")));
+        EXPECT_TRUE(text.endsWith(QLatin1String("</BOARD>\r\n")));
+        // Nothing is left beside the game file.
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"game.otr"}));
+        run.Quit();  // a current game file: saved again without a question
+        EXPECT_TRUE(run.prompter.questions.isEmpty());
+    }
+    EXPECT_EQ(StoredString(QStringLiteral("Recent File List/File1")), Expected(path));
+
+    GameRun again;
+    again.Start();
+    EXPECT_EQ(again.View().GetGameFile(), Expected(path));
+    const Piece* piece = again.TheBoard().PieceAt(3);
+    EXPECT_NEAR(piece->location.x, moved.x, 0.051);
+    EXPECT_NEAR(piece->location.y, moved.y, 0.051);
+    again.prompter.answers = {};
+    again.Quit();
+}
+
+TEST_F(Files, SaveAsFillsTheRecentFileListOfFour)
+{
+    GameRun run;
+    run.Start();
+    QAction* placeholder = run.Frame().FindCommand(ID_FILE_MRU_FILE1);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(run.Frame().RecentFileActions().empty());
+
+    const QStringList names = {"a.otr", "b.otr", "c&d.otr", "e.otr", "f.otr"};
+    for (const QString& name : names) {
+        run.prompter.saveChoices = {Path(name)};
+        run.Command(ID_FILE_SAVE_AS);
+        EXPECT_TRUE(QFileInfo::exists(Path(name))) << name.toStdString();
+    }
+    EXPECT_EQ(Entries(run), QStringList({Expected(Path("f.otr")), Expected(Path("e.otr")),
+                                         Expected(Path("c&d.otr")), Expected(Path("b.otr"))}));
+    const auto& actions = run.Frame().RecentFileActions();
+    ASSERT_EQ(actions.size(), 4u);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("&1 ~/games/f.otr"));
+    EXPECT_EQ(actions[2]->text(), QStringLiteral("&3 ~/games/c&&d.otr"));
+    EXPECT_TRUE(actions[0]->isVisible());
+
+    // Saving under a name already listed moves it up instead of adding it twice.
+    run.prompter.saveChoices = {Path("b.otr")};
+    run.Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(Entries(run), QStringList({Expected(Path("b.otr")), Expected(Path("f.otr")),
+                                         Expected(Path("e.otr")), Expected(Path("c&d.otr"))}));
+
+    // Save now writes into the front entry without a dialog.
+    const QString before = ReadFileText(Path("b.otr"));
+    MovePieceThree(run);
+    run.Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(run.prompter.saveRequests.size(), names.size() + 1);
+    EXPECT_NE(ReadFileText(Path("b.otr")), before);
+
+    // Choosing an entry makes it the current game file and loads it.
+    run.Frame().RecentFileActions()[2]->trigger();
+    EXPECT_EQ(run.App().GetCurrentGameFile(), Expected(Path("e.otr")));
+    EXPECT_TRUE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE));
+    EXPECT_TRUE(run.WaitSettled());
+    run.Quit();
+    EXPECT_EQ(StoredString(QStringLiteral("Recent File List/File1")), Expected(Path("e.otr")));
+    EXPECT_EQ(StoredString(QStringLiteral("Recent File List/File4")), Expected(Path("c&d.otr")));
+}
+
+TEST_F(Files, OpenLoadsAGameWithoutAskingAboutTheOneOnTheBoard)
+{
+    const QString path = SavedLevel(QStringLiteral("six.otr"), 141);
+    GameRun run;
+    run.Start();
+    run.prompter.openChoices = {QString(), path};
+    run.Key(Qt::Key_O, Qt::ControlModifier);  // cancelled
+    EXPECT_TRUE(Entries(run).isEmpty());
+    EXPECT_FALSE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE));
+
+    run.Key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(run.prompter.openFilters.last(), QLatin1String("Ostrel Game Files (*.otr)"));
+    EXPECT_TRUE(run.prompter.questions.isEmpty());
+    EXPECT_EQ(run.App().GetCurrentGameFile(), Expected(path));
+    // The old board turns away before the new one is read.
+    EXPECT_TRUE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE));
+    EXPECT_EQ(run.TheBoard().Rows(), 2);
+    ASSERT_TRUE(run.WaitSettled());
+    EXPECT_EQ(run.TheBoard().Rows(), 6);
+    EXPECT_EQ(run.TheBoard().Cols(), 6);
+    // Loading a saved game leaves the current level as it was.
+    EXPECT_EQ(run.App().GetCurrentLevel(), 137);
+    run.Quit();
+}
+
+TEST_F(Files, ClosingWithoutAGameFileAsksAndYesOffersSaveAs)
+{
+    struct Case {
+        bool yes;
+        QString chosen;  // empty: the dialog is cancelled
+    };
+    const QString path = Path(QStringLiteral("closing.otr"));
+    for (const Case& c : {Case{false, {}}, Case{true, {}}, Case{true, path}}) {
+        ClearSettings();
+        QFile::remove(path);
+        GameRun run;
+        run.Start();
+        run.prompter.answers = {c.yes};
+        if (c.yes)
+            run.prompter.saveChoices = {c.chosen};
+        run.Quit();  // the program closes whatever the answers
+        ASSERT_EQ(run.prompter.questions.size(), 1);
+        EXPECT_EQ(run.prompter.questions.front(),
+                  QLatin1String("Do you want to save the changes you made to the current game?"));
+        EXPECT_EQ(run.prompter.captions.front(), QLatin1String("Ostrel"));
+        EXPECT_EQ(run.prompter.saveRequests.size(), c.yes ? 1u : 0u);
+        EXPECT_EQ(QFileInfo::exists(path), !c.chosen.isEmpty());
+    }
+}
+
+TEST_F(Files, ClosingWithAGameFileSavesIntoItWithoutAsking)
+{
+    const QString path = SavedLevel(QStringLiteral("current.otr"), 137);
+    StoreString(QStringLiteral("Recent File List/File1"), path);
+    GameRun run;
+    run.Start();
+    ASSERT_EQ(run.View().GetGameFile(), path);
+    const Vec3 moved = MovePieceThree(run);
+    run.Quit();
+    EXPECT_TRUE(run.prompter.questions.isEmpty());
+    EXPECT_TRUE(run.prompter.saveRequests.empty());
+    const QString text = ReadFileText(path);
+    EXPECT_NE(text.toLatin1(), LevelText(137));
+    EXPECT_TRUE(text.contains(QStringLiteral("POSX=\"%1\"").arg(double(moved.x), 0, 'f', 1)));
+}
+
+// A save that cannot be written says why and offers Save As.
+TEST_F(Files, AFailedSaveIsReportedWithItsReasonAndSaveAsOffered)
+{
+    const QString lost = FreshFolder(QStringLiteral("lost"));
+    const QString path = QDir(lost).filePath(QStringLiteral("game.otr"));
+    WriteFileText(path, LevelText(137));
+    const QString rescue = Path(QStringLiteral("rescue.otr"));
+    StoreString(QStringLiteral("Recent File List/File1"), path);
+
+    GameRun run;
+    run.Start();
+    ASSERT_EQ(run.App().GetCurrentGameFile(), path);
+    QDir(lost).removeRecursively();
+
+    // No: nothing is written and the game keeps its file.
+    run.prompter.answers = {false};
+    run.Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(run.prompter.questions.size(), 1);
+    EXPECT_TRUE(run.prompter.questions[0].contains(path)) << run.prompter.questions[0].toStdString();
+    EXPECT_TRUE(run.prompter.questions[0].contains(QLatin1String("No such file or directory")))
+        << run.prompter.questions[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(run.App().GetCurrentGameFile(), path);
+
+    // Save As into a folder that is not there either, then into a good one.
+    run.prompter.answers = {true, true};
+    run.prompter.saveChoices = {QDir(lost).filePath(QStringLiteral("other.otr")), rescue};
+    run.Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(run.prompter.questions.size(), 3);
+    EXPECT_TRUE(run.prompter.questions[2].contains(QLatin1String("other.otr")));
+    EXPECT_TRUE(QFileInfo::exists(rescue));
+    EXPECT_EQ(Entries(run), QStringList({Expected(rescue), path}));
+
+    // A target that is a folder is reported, and the folder left alone.
+    const QString folderTarget = FreshFolder(QStringLiteral("games/taken.otr"));
+    run.prompter.saveChoices = {folderTarget};
+    run.prompter.answers = {false};
+    run.Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(run.prompter.questions.size(), 4);
+    EXPECT_TRUE(QFileInfo(folderTarget).isDir());
+    EXPECT_EQ(run.App().GetCurrentGameFile(), Expected(rescue));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"rescue.otr"}));
+    run.Quit();
+}
+
+// A file that opens but holds no game never becomes the current game file.
+TEST_F(Files, AFileThatHoldsNoGameNeverBecomesTheCurrentGameFile)
+{
+    const QString game = SavedLevel(QStringLiteral("real.otr"), 139);
+    struct Case {
+        const char* name;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"hello.otr", "hello, world\n"},
+        {"empty.otr", ""},
+        {"unfinished.otr", "<BOARD NUMROWS=\"2\" NUMCOLS=\"8\" HEIGHT=\"9.0\""},
+        {"refused.otr", "<BOARD NUMROWS=\"4\" NUMCOLS=\"4\" HEIGHT=\"9.0\">\r\n</BOARD>\r\n"},
+        {"notes.txt", "<p>a page of notes</p>"},
+    };
+    StoreString(QStringLiteral("Recent File List/File1"), game);
+    GameRun run;
+    run.Start();
+    ASSERT_EQ(run.TheBoard().Cols(), 4);
+    for (const Case& c : cases) {
+        const QString path = Path(QLatin1String(c.name));
+        WriteFileText(path, c.text);
+        run.prompter.openChoices = {path};
+        run.Command(ID_FILE_OPEN);
+        EXPECT_EQ(Entries(run), QStringList({game})) << c.name;
+        EXPECT_FALSE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE)) << c.name;
+    }
+    // Neither does a folder or a file that is not there.
+    for (const QString& path : {folder, Path(QStringLiteral("missing.otr"))}) {
+        run.prompter.openChoices = {path};
+        run.Command(ID_FILE_OPEN);
+        EXPECT_EQ(Entries(run), QStringList({game}));
+    }
+
+    // Closing saves into the real game, and the other files keep their text.
+    run.Quit();
+    EXPECT_TRUE(run.prompter.questions.isEmpty());
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadFileText(Path(QLatin1String(c.name))).toLatin1(), c.text) << c.name;
+}
+
+TEST_F(Files, ACommandLineFileThatHoldsNoGameIsRefused)
+{
+    const QString junk = Path(QStringLiteral("junk.otr"));
+    WriteFileText(junk, "junk");
+    GameRun run;
+    run.Start(junk);
+    EXPECT_EQ(run.commandLineProblem, QLatin1String("The file holds no puzzle document."));
+    EXPECT_TRUE(Entries(run).isEmpty());
+    EXPECT_EQ(run.TheBoard().Rows(), 2);  // the current level instead
+    run.prompter.answers = {false};
+    run.Quit();
+    EXPECT_EQ(ReadFileText(junk), QLatin1String("junk"));
+}
+
+TEST_F(Files, AGameFileOverwrittenWithSomethingElseIsDroppedAtStart)
+{
+    const QString path = Path(QStringLiteral("was-a-game.otr"));
+    WriteFileText(path, "a shopping list");
+    StoreString(QStringLiteral("Recent File List/File1"), path);
+    StoreString(QStringLiteral("Recent File List/File2"), Path(QStringLiteral("older.otr")));
+    GameRun run;
+    run.Start();
+    EXPECT_EQ(run.TheBoard().Rows(), 2);  // the current level instead
+    EXPECT_EQ(Entries(run), QStringList({Path(QStringLiteral("older.otr"))}));
+    // older.otr does not exist: it is the current game file now, and closing
+    // writes the game into it, as a deleted game file is written again.
+    run.Quit();
+    EXPECT_EQ(ReadFileText(path), QLatin1String("a shopping list"));
+    EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("older.otr"))));
+}
+
+// After a new game the previous game's file is never written silently.
+TEST_F(Files, WhileTheGameNeedsAFileNameClosingAsksAndSaveRunsSaveAs)
+{
+    const QString previous = SavedLevel(QStringLiteral("previous.otr"), 141);
+    StoreString(QStringLiteral("Recent File List/File1"), previous);
+    GameRun run;
+    run.Start();
+    run.Frame().m_bNeedsFileName = true;  // as a new game from the New Game dialog leaves it
+    run.View().StartLevel(138);
+    ASSERT_TRUE(run.WaitSettled());
+
+    // Save asks for a name.
+    const QString fresh = Path(QStringLiteral("fresh.otr"));
+    run.prompter.saveChoices = {fresh};
+    run.Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(run.prompter.saveRequests.size(), 1u);
+    EXPECT_FALSE(run.Frame().m_bNeedsFileName);
+    EXPECT_TRUE(ReadFileText(fresh).startsWith(QLatin1String("<BOARD NUMROWS=\"6\" NUMCOLS=\"2\"")));
+    EXPECT_EQ(ReadFileText(previous).toLatin1(), LevelText(141));
+
+    // Another new game over the fresh file: closing asks rather than writing into it.
+    run.Frame().m_bNeedsFileName = true;
+    run.View().StartLevel(139);
+    ASSERT_TRUE(run.WaitSettled());
+    const QString freshText = ReadFileText(fresh);
+    run.prompter.answers = {false};
+    run.Quit();
+    EXPECT_EQ(run.prompter.questions.size(), 1);
+    EXPECT_EQ(ReadFileText(fresh), freshText);
+}
+
+}  // namespace ostrel::test

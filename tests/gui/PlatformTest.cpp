@@ -1,0 +1,195 @@
+// The window-system stand-ins: timers, settings, recent files, posted
+// notifications, window placement and the cursor image.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <climits>
+
+#include "GameRun.h"
+#include "platform/Profile.h"
+#include "platform/QueuedNotifier.h"
+#include "platform/RecentFileList.h"
+#include "platform/ReticleCursor.h"
+#include "platform/TimerTable.h"
+#include "platform/WindowPlacement.h"
+
+namespace ostrel::test {
+
+TEST(Platform, StartingARunningTimerRestartsItWithTheNewInterval)
+{
+    std::vector<int> ticks;
+    TimerTable* table = nullptr;
+    TimerTable timers(
+        [&](int id) {
+            ticks.push_back(id);
+            // A tick may end its own timer.
+            if (id == 5 && std::count(ticks.begin(), ticks.end(), 5) == 3)
+                table->Kill(5);
+        },
+        nullptr);
+    table = &timers;
+    timers.Start(2, 60000);
+    EXPECT_TRUE(timers.IsRunning(2));
+    EXPECT_EQ(timers.Interval(2), 60000);
+    timers.Start(2, 5);  // restarted, not a second timer
+    EXPECT_EQ(timers.Interval(2), 5);
+    timers.Start(5, 5);
+    ASSERT_TRUE(WaitUntil([&] { return std::count(ticks.begin(), ticks.end(), 2) >= 4; }, 5000));
+    EXPECT_FALSE(timers.IsRunning(5));
+    EXPECT_EQ(std::count(ticks.begin(), ticks.end(), 5), 3);
+    timers.Kill(2);
+    EXPECT_FALSE(timers.IsRunning(2));
+    EXPECT_EQ(timers.Interval(2), -1);
+    const std::size_t count = ticks.size();
+    QTest::qWait(40);
+    EXPECT_EQ(ticks.size(), count);
+    timers.Kill(9);  // never started: nothing happens
+    EXPECT_FALSE(timers.IsRunning(9));
+}
+
+TEST(Platform, PostedNotificationsArriveAfterTheEventInOrder)
+{
+    std::vector<Notification> seen;
+    QueuedNotifier notifier([&](const Notification& n) { seen.push_back(n); });
+    notifier.Post({NotificationKind::BoardSize, 6, 8});
+    notifier.Post({NotificationKind::Progress, 10, 0});
+    EXPECT_TRUE(seen.empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], (Notification{NotificationKind::BoardSize, 6, 8}));
+    EXPECT_EQ(seen[1], (Notification{NotificationKind::Progress, 10, 0}));
+
+    // Gone before delivery: dropped, never delivered to a dead receiver.
+    auto gone = std::make_unique<QueuedNotifier>([&](const Notification& n) { seen.push_back(n); });
+    gone->Post({NotificationKind::Progress, 50, 0});
+    gone.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST(Platform, ProfileValuesFallBackWhenMissingOrNotNumbers)
+{
+    ClearSettings();
+    Profile profile;
+    EXPECT_EQ(profile.GetProfileInt(QStringLiteral("user"), QStringLiteral("last_game"), 137), 137);
+    profile.SetRegistryKey(QStringLiteral("Lumetra"), QStringLiteral("Ostrel"));
+    EXPECT_EQ(profile.GetProfileInt(QStringLiteral("user"), QStringLiteral("last_game"), 137), 137);
+    profile.WriteProfileInt(QStringLiteral("user"), QStringLiteral("last_game"), 142);
+    profile.WriteProfileString(QStringLiteral("window"), QStringLiteral("left"), QStringLiteral("12px"));
+    profile.WriteProfileInt(QStringLiteral("window"), QStringLiteral("top"), -40);
+    EXPECT_TRUE(profile.Flush());
+    EXPECT_EQ(StoredInt(QStringLiteral("user/last_game")), 142);
+    EXPECT_EQ(profile.GetProfileInt(QStringLiteral("window"), QStringLiteral("left"), 7), 7);
+    EXPECT_EQ(profile.GetProfileInt(QStringLiteral("window"), QStringLiteral("top"), 7), -40);
+    ClearSettings();
+}
+
+TEST(Platform, TheRecentFileListKeepsFourDistinctFilesMostRecentFirst)
+{
+    ClearSettings();
+    RecentFileList list(QStringLiteral("Recent File List"), QStringLiteral("File%1"), 4);
+    const QString home = QDir::homePath();
+    for (const char* name : {"a.otr", "b.otr", "c.otr", "d.otr", "e.otr"})
+        list.Add(home + "/g/" + name);
+    list.Add(home + "/g/x/../c.otr");  // the same file, named differently
+    list.Add(QString());               // nothing
+    EXPECT_EQ(list.Entries(), QStringList({home + "/g/c.otr", home + "/g/e.otr", home + "/g/d.otr", home + "/g/b.otr"}));
+    EXPECT_EQ(list.MenuText(0), QStringLiteral("&1 ~/g/c.otr"));
+    list.Add(QStringLiteral("/tmp/R&D.otr"));
+    EXPECT_EQ(list.MenuText(0), QStringLiteral("&1 /tmp/R&&D.otr"));
+    EXPECT_EQ(list[7], QString());
+
+    Profile profile;
+    profile.SetRegistryKey(QStringLiteral("Lumetra"), QStringLiteral("Ostrel"));
+    list.WriteList(profile);
+    list.Remove(0);
+    list.Remove(9);
+    list.WriteList(profile);
+    profile.Flush();
+    EXPECT_EQ(StoredString(QStringLiteral("Recent File List/File4")), QString());
+    RecentFileList read(QStringLiteral("Recent File List"), QStringLiteral("File%1"), 4);
+    read.ReadList(profile);
+    EXPECT_EQ(read.Entries(), list.Entries());
+
+    // A list with gaps and repeats reads as the distinct entries in order.
+    StoreString(QStringLiteral("Recent File List/File1"), QString());
+    StoreString(QStringLiteral("Recent File List/File2"), QStringLiteral("/g/b.otr"));
+    StoreString(QStringLiteral("Recent File List/File3"), QStringLiteral("/g/b.otr"));
+    Profile fresh;
+    fresh.SetRegistryKey(QStringLiteral("Lumetra"), QStringLiteral("Ostrel"));
+    read.ReadList(fresh);
+    EXPECT_EQ(read.Entries().first(), QStringLiteral("/g/b.otr"));
+    EXPECT_EQ(read.Entries().count(QStringLiteral("/g/b.otr")), 1);
+    ClearSettings();
+}
+
+TEST(Platform, AWindowRectangleIsKeptWhereAScreenShowsIt)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        int left, top, right, bottom;
+        bool kept;
+    };
+    const Case cases[] = {
+        {100, 100, 900, 700, true},
+        {screen.right() - 150, 100, screen.right() + 650, 700, true},  // mostly off, still grabbable
+        {screen.right() - 20, 100, screen.right() + 780, 700, false},  // a sliver
+        {-5000, -5000, -4200, -4400, false},
+        {INT_MIN, INT_MIN, INT_MIN + 800, INT_MIN + 600, false},
+    };
+    for (const Case& c : cases) {
+        const QRect rect = VisibleRect(c.left, c.top, c.right, c.bottom);
+        if (c.kept) {
+            EXPECT_EQ(rect, QRect(c.left, c.top, c.right - c.left, c.bottom - c.top)) << c.left;
+        } else {
+            EXPECT_TRUE(screen.contains(rect)) << c.left;
+            EXPECT_EQ(rect.center(), screen.center()) << c.left;
+        }
+    }
+    // Larger than the screen and off it: cut to the screen.
+    const QRect huge = VisibleRect(-100000, -100000, -100000 + 30000, -100000 + 30000);
+    EXPECT_TRUE(screen.contains(huge));
+}
+
+TEST(Platform, TheReticleIsAnOutlinedWhiteCircleAndCrossAroundTheHotSpot)
+{
+    const QImage image = ReticleImage();
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    const QRgb white = qRgba(255, 255, 255, 255);
+    const QRgb black = qRgba(0, 0, 0, 255);
+    auto at = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= 32 || y >= 32 ? qRgba(0, 0, 0, 0) : image.pixel(x, y);
+    };
+    int whites = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QRgb p = at(x, y);
+            EXPECT_TRUE(p == white || p == black || qAlpha(p) == 0) << x << "," << y;
+            // Outside the 17 x 17 reticle everything is transparent.
+            if (x >= kReticleSize || y >= kReticleSize) {
+                EXPECT_EQ(qAlpha(p), 0) << x << "," << y;
+            }
+            if (p != white)
+                continue;
+            ++whites;
+            // Every white pixel is bordered: no transparent neighbour.
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    EXPECT_NE(qAlpha(at(x + dx, y + dy)), 0) << x + dx << "," << y + dy;
+        }
+    EXPECT_GT(whites, 30);
+    // The lines through the centre and the circle about it.
+    for (int i = 1; i <= 15; ++i) {
+        EXPECT_EQ(at(8, i), white) << i;
+        EXPECT_EQ(at(i, 8), white) << i;
+    }
+    EXPECT_EQ(at(12, 8), white);
+    EXPECT_EQ(at(8 + 3, 8 + 3), white);  // on the circle, at 45 degrees
+    EXPECT_NE(at(10, 10), white);        // inside the circle, off the lines
+    EXPECT_EQ(MakeReticleCursor().hotSpot(), QPoint(kReticleHotSpot, kReticleHotSpot));
+}
+
+}  // namespace ostrel::test

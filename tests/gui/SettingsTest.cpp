@@ -1,0 +1,240 @@
+// Start-up and the settings that outlive a run.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <climits>
+
+#include "GameRun.h"
+
+namespace ostrel::test {
+
+namespace {
+
+class Settings : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ClearSettings();
+        folder = FreshFolder(QStringLiteral("settings-games"));
+    }
+
+    static void StoreRect(int left, int top, int right, int bottom)
+    {
+        StoreInt(QStringLiteral("window/left"), left);
+        StoreInt(QStringLiteral("window/top"), top);
+        StoreInt(QStringLiteral("window/right"), right);
+        StoreInt(QStringLiteral("window/bottom"), bottom);
+    }
+
+    QString folder;
+};
+
+bool OnSomeScreen(const QRect& rect)
+{
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shown = screen->availableGeometry().intersected(rect);
+        if (shown.width() >= 100 && shown.height() >= 50)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(Settings, AFirstRunOpensTheDefaultWindowOnLevel137AndStoresItAll)
+{
+    GameRun run;
+    run.Start();
+    EXPECT_EQ(run.App().GetCurrentLevel(), 137);
+    EXPECT_EQ(run.TheBoard().Rows(), 2);
+    EXPECT_EQ(run.TheBoard().Cols(), 8);
+    EXPECT_EQ(run.Frame().size(), QSize(800, 600));
+    EXPECT_TRUE(OnSomeScreen(run.Frame().geometry()));
+    EXPECT_TRUE(run.App().GetRecentFileList().Entries().isEmpty());
+    const QRect shown = run.Frame().geometry();
+
+    run.prompter.answers = {false};
+    run.Quit();
+    EXPECT_EQ(SettingsFile(), QDir::home().filePath(QStringLiteral(".config/Lumetra/Ostrel.conf")));
+    EXPECT_EQ(StoredInt(QStringLiteral("window/show")), 1);
+    EXPECT_EQ(StoredInt(QStringLiteral("window/flags")), 0);
+    EXPECT_EQ(StoredInt(QStringLiteral("window/left")), shown.left());
+    EXPECT_EQ(StoredInt(QStringLiteral("window/top")), shown.top());
+    EXPECT_EQ(StoredInt(QStringLiteral("window/right")), shown.left() + shown.width());
+    EXPECT_EQ(StoredInt(QStringLiteral("window/bottom")), shown.top() + shown.height());
+    for (const char* key : {"window/minx", "window/miny", "window/maxx", "window/maxy"})
+        EXPECT_NE(StoredInt(QLatin1String(key)), -12345) << key;
+    EXPECT_EQ(StoredInt(QStringLiteral("user/last_game")), 137);
+    EXPECT_TRUE(StoredString(QStringLiteral("Recent File List/File1")).isEmpty());
+}
+
+TEST_F(Settings, TheWindowComesBackWhereItWasAndASwappedRectangleIsMended)
+{
+    StoreRect(700, 520, 150, 120);  // left > right, top > bottom
+    StoreInt(QStringLiteral("user/last_game"), 139);
+    GameRun run;
+    run.Start();
+    const WindowPlacement& wp = run.App().GetPlacement();
+    EXPECT_EQ(wp.length, 44);
+    EXPECT_EQ(wp.left, 150);
+    EXPECT_EQ(wp.right, 700);
+    EXPECT_EQ(wp.top, 120);
+    EXPECT_EQ(wp.bottom, 520);
+    EXPECT_EQ(run.Frame().geometry(), QRect(150, 120, 550, 400));
+    EXPECT_EQ(run.TheBoard().Rows(), 6);  // level 139
+    EXPECT_EQ(run.TheBoard().Cols(), 4);
+
+    // Moved and resized in play: the next run finds it there.
+    run.Frame().setGeometry(QRect(60, 70, 640, 500));
+    ASSERT_TRUE(WaitUntil([&] { return run.Frame().geometry() == QRect(60, 70, 640, 500); }, 3000));
+    run.prompter.answers = {false};
+    run.Quit();
+    EXPECT_EQ(StoredInt(QStringLiteral("window/left")), 60);
+    EXPECT_EQ(StoredInt(QStringLiteral("window/right")), 700);
+    EXPECT_EQ(StoredInt(QStringLiteral("window/bottom")), 570);
+    EXPECT_EQ(StoredInt(QStringLiteral("user/last_game")), 139);
+}
+
+TEST_F(Settings, SavedShowStatesAreRestoredAsTheProgramKnowsThem)
+{
+    struct Case {
+        int stored;
+        int restored;
+        Qt::WindowStates state;
+    };
+    const Case cases[] = {
+        {1, 1, Qt::WindowNoState},
+        {6, 9, Qt::WindowNoState},          // minimised: comes back restored
+        {2, 2, Qt::WindowMinimized},        // shown minimised: restored as saved
+        {3, 3, Qt::WindowMaximized},
+    };
+    for (const Case& c : cases) {
+        ClearSettings();
+        StoreRect(100, 100, 900, 700);
+        StoreInt(QStringLiteral("window/show"), c.stored);
+        GameRun run;
+        run.Start();
+        EXPECT_EQ(run.App().GetPlacement().showCmd, c.restored) << c.stored;
+        EXPECT_EQ(run.Frame().windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), c.state) << c.stored;
+        run.prompter.answers = {false};
+        run.Quit();
+    }
+}
+
+TEST_F(Settings, AWindowSavedOffEveryScreenComesBackOnOne)
+{
+    struct Case {
+        int left, top, right, bottom;
+    };
+    const Case cases[] = {
+        {5000, 4000, 5800, 4600},
+        {-3000, 100, -2200, 700},
+        {100, 100, 100, 100},              // no size at all
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+        {INT_MAX - 10, 0, INT_MIN + 10, 40},
+    };
+    for (const Case& c : cases) {
+        ClearSettings();
+        StoreRect(c.left, c.top, c.right, c.bottom);
+        GameRun run;
+        run.Start();
+        const QRect shown = run.Frame().geometry();
+        EXPECT_TRUE(OnSomeScreen(shown)) << c.left << "," << c.top;
+        EXPECT_GE(shown.width(), 200) << c.left;
+        EXPECT_GE(shown.height(), 150) << c.left;
+        run.prompter.answers = {false};
+        run.Quit();
+    }
+}
+
+TEST_F(Settings, ValuesThatAreNotNumbersReadAsTheirDefaults)
+{
+    StoreString(QStringLiteral("window/left"), QStringLiteral("left edge"));
+    StoreString(QStringLiteral("window/show"), QStringLiteral("3x"));
+    StoreString(QStringLiteral("user/last_game"), QStringLiteral("one hundred"));
+    GameRun run;
+    run.Start();
+    EXPECT_EQ(run.App().GetCurrentLevel(), 137);
+    EXPECT_EQ(run.App().GetPlacement().showCmd, 1);
+    EXPECT_EQ(run.Frame().size(), QSize(800, 600));
+    run.prompter.answers = {false};
+    run.Quit();
+}
+
+TEST_F(Settings, TheLastGameFileWinsOverTheLastLevelWhileItIsThere)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("kept.otr"));
+    WriteFileText(path, LevelText(141));
+    StoreString(QStringLiteral("Recent File List/File1"), path);
+    StoreInt(QStringLiteral("user/last_game"), 140);
+    {
+        GameRun run;
+        run.Start();
+        EXPECT_EQ(run.View().GetGameFile(), path);
+        EXPECT_EQ(run.TheBoard().Cols(), 6);  // 141, from the file
+        EXPECT_EQ(run.App().GetCurrentLevel(), 140);
+        run.Quit();
+    }
+    QFile::remove(path);
+    GameRun run;
+    run.Start();
+    EXPECT_EQ(run.TheBoard().Cols(), 8);  // level 140
+    EXPECT_EQ(run.TheBoard().pieces.Count(), 10);
+    EXPECT_EQ(run.App().GetCurrentGameFile(), path);  // still listed
+    run.Quit();
+}
+
+TEST_F(Settings, AFileOnTheCommandLineOpensFirstAndHeadsTheList)
+{
+    const QString older = QDir(folder).filePath(QStringLiteral("older.otr"));
+    WriteFileText(older, LevelText(139));
+    const QString named = QDir(folder).filePath(QStringLiteral("named.otr"));
+    WriteFileText(named, LevelText(138));
+    StoreString(QStringLiteral("Recent File List/File1"), older);
+    GameRun run;
+    // A relative name, as typed in a shell started in the folder.
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(folder);
+    run.Start(QStringLiteral("named.otr"));
+    QDir::setCurrent(current);
+    EXPECT_TRUE(run.commandLineProblem.isEmpty());
+    EXPECT_EQ(run.App().GetRecentFileList().Entries(), QStringList({named, older}));
+    EXPECT_EQ(run.TheBoard().Rows(), 6);
+    EXPECT_EQ(run.TheBoard().Cols(), 2);  // 138
+    run.Quit();
+}
+
+TEST_F(Settings, ALevelWithoutADocumentLeavesTheBoardAsItWas)
+{
+    // No level document has id 136: the board keeps what it had, none yet.
+    ClearSettings();
+    StoreInt(QStringLiteral("user/last_game"), 136);
+    GameRun run;
+    run.Start();
+    EXPECT_EQ(run.TheBoard().trias.Count(), 0);
+    EXPECT_EQ(run.App().GetCurrentLevel(), 136);
+    // A board without trias counts as covered: a release moves the id on.
+    run.Press(QPointF(run.View().width() / 2.0, run.View().height() / 2.0));
+    run.Release(QPointF(run.View().width() / 2.0, run.View().height() / 2.0));
+    EXPECT_EQ(run.App().GetCurrentLevel(), 137);
+    EXPECT_TRUE(run.WaitSettled());
+    run.prompter.answers = {false};
+    run.Quit();
+}
+
+TEST_F(Settings, IdsAboveTheLastLevelLoadTheLastLevel)
+{
+    ClearSettings();
+    StoreInt(QStringLiteral("user/last_game"), 149);
+    GameRun run;
+    run.Start();
+    EXPECT_EQ(run.TheBoard().Rows(), 10);  // level 148: 10 x 12
+    EXPECT_EQ(run.TheBoard().Cols(), 12);
+    EXPECT_EQ(run.App().GetCurrentLevel(), 149);
+    run.prompter.answers = {false};
+    run.Quit();
+}
+
+}  // namespace ostrel::test
