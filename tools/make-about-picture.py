@@ -70,8 +70,8 @@ def sphere_colour(p):
         if r2 < 1:
             n = (dx, dy, math.sqrt(1 - r2))
             diffuse = max(0.0, sum(a * b for a, b in zip(n, LIGHT)))
-            spec = max(0.0, sum(a * b for a, b in zip(n, HALF))) ** 24
-            return tuple(min(255, int(c * (0.35 + 0.75 * diffuse) + 200 * spec)) for c in SPHERE)
+            specular = max(0.0, sum(a * b for a, b in zip(n, HALF))) ** 24
+            return tuple(min(255, int(c * (0.35 + 0.75 * diffuse) + 200 * specular)) for c in SPHERE)
     return None
 
 
