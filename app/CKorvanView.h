@@ -11,14 +11,12 @@
 
 #include "app/CBaseView.h"
 #include "app/CHintRunner.h"
+#include "model/BoardScene.h"
 #include "platform/TimerTable.h"
 #include "render/RenderMode.h"
-#include "render/SceneNode.h"
 
 namespace ostrel {
 
-class Board;
-class Camera;
 class CPuzzleApp;
 class Notifier;
 
@@ -40,8 +38,6 @@ public:
     // How long a hint's outline stays on the board.
     static constexpr int kHintShowTime = 2000;
     static constexpr int kLastLevel = 148;
-    // Entries of the selection buffer; hit records of four entries each.
-    static constexpr int kPickBufferSize = 100;
     // A saved game is a few kilobytes; anything this large is not one.
     static constexpr qint64 kMaxGameFileSize = 16 * 1024 * 1024;
 
@@ -124,22 +120,24 @@ private:
     void Say(const QString& text);
     void PickAt(double x, double y);
 
-    // The scene passes. They only need the context current and the scene;
-    // drawing and picking offscreen use the same steps.
+    // The scene passes, through the scene driver that the offscreen tools and
+    // the benchmarks use too. They only need the context current.
     void DrawScene();
     // The first name of the first hit record, or 0 for no hit (or an
     // overflowing buffer). px, py: device pixels, y growing downwards.
     unsigned PickScene(double px, double py);
+    void ReleaseGl();
 
     CPuzzleApp* m_pApp;
     RenderMode m_renderMode = RenderMode::Draw;
     int m_nPendingLevel = 0;
     QString m_strGameFile;
-    float m_aspect = 1.0f;
     // Widget pixels of the last press or move.
     double m_lastX = 0.0;
     double m_lastY = 0.0;
-    SceneNode m_scene;
+    // Edge-on: the first spin or load turns it into view.
+    BoardScene m_scene{90};
+    // The scene's, once the view has set it up.
     Camera* m_pCamera = nullptr;
     Board* m_pBoard = nullptr;
 

@@ -78,7 +78,7 @@ void BoardScene::DrawFull(RenderMode mode)
     glFlush();
 }
 
-BoardScene::PickResult BoardScene::Pick(int x, int y)
+BoardScene::PickResult BoardScene::Pick(double x, double y)
 {
     SetViewport();
     GLint viewport[4] = {0, 0, 0, 0};
@@ -92,7 +92,7 @@ BoardScene::PickResult BoardScene::Pick(int x, int y)
     glLoadIdentity();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPickMatrix(double(x), double(viewport[3] - y), 2.0, 2.0, viewport);
+    gluPickMatrix(x, double(viewport[3]) - y, 2.0, 2.0, viewport);
     root.Render(RenderMode::Pick);
     glFlush();
 

@@ -59,7 +59,7 @@ public:
     const LayerCache& Cache() const { return cache; }
     // A selection pass through a 2 x 2 pixel region around the window point
     // (x, y), y growing downwards, in the pixels of the viewport.
-    PickResult Pick(int x, int y);
+    PickResult Pick(double x, double y);
 
     SceneNode& Root() { return root; }
     Board& GetBoard() { return *board; }
