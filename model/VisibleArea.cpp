@@ -86,7 +86,7 @@ bool VisibleArea::BringBack(Board& board, Piece& piece) const
 }
 
 bool VisibleArea::Allowed(const PieceOutline& outline, Rule rule, const std::vector<PieceOutline>& others,
-                          const PieceOutline::Box* board) const
+                          const BoardExtent* board) const
 {
     const bool spare = rule == Rule::AroundBoard;
     const PieceOutline::Box& b = outline.Bounds();
@@ -95,7 +95,7 @@ bool VisibleArea::Allowed(const PieceOutline& outline, Rule rule, const std::vec
     if (rule != Rule::OverBoard) {
         // A moved piece keeps its whole extent off the board; one that stays
         // only needs each of its trias off it, as levels start.
-        if (board && (spare ? b.Overlaps(*board, kBoardMargin) : AnyTriangleNear(outline, *board, 0.0f)))
+        if (board && (spare ? b.Overlaps(board->shown, kBoardMargin) : AnyTriangleNear(outline, board->trias, 0.0f)))
             return false;
         if (AnyTriangleNear(outline, handles, spare ? kHandleMargin : 0.0f))
             return false;
@@ -124,7 +124,7 @@ bool VisibleArea::WouldFit(const Board& board, const Piece& piece, float dx, flo
 }
 
 bool VisibleArea::Search(const Board& onBoard, const Piece& piece, const PieceOutline& outline, Rule rule,
-                         const std::vector<PieceOutline>& others, const PieceOutline::Box* board, float& dx,
+                         const std::vector<PieceOutline>& others, const BoardExtent* board, float& dx,
                          float& dy) const
 {
     const PieceOutline::Box& b = outline.Bounds();
@@ -154,7 +154,7 @@ bool VisibleArea::Search(const Board& onBoard, const Piece& piece, const PieceOu
                      [](const Candidate& a, const Candidate& c) { return a.distance < c.distance; });
     for (const Candidate& c : candidates) {
         PieceOutline::Box moved{b.left + c.dx, b.bottom + c.dy, b.right + c.dx, b.top + c.dy};
-        if (rule == Rule::AroundBoard && board && moved.Overlaps(*board, kBoardMargin))
+        if (rule == Rule::AroundBoard && board && moved.Overlaps(board->shown, kBoardMargin))
             continue;
         PieceOutline there = outline;
         there.Translate(c.dx, c.dy);
@@ -184,7 +184,11 @@ int VisibleArea::Gather(Board& board) const
         boardBox.top = std::max(boardBox.top, b.top);
         anyTria = true;
     }
-    const PieceOutline::Box* boardBounds = anyTria ? &boardBox : nullptr;
+    const BoardExtent extent{boardBox, PieceOutline::Box{std::min(boardBox.left, -board.surface.HalfWidth()),
+                                                         std::min(boardBox.bottom, -board.surface.HalfHeight()),
+                                                         std::max(boardBox.right, board.surface.HalfWidth()),
+                                                         std::max(boardBox.top, board.surface.HalfHeight())}};
+    const BoardExtent* boardBounds = anyTria ? &extent : nullptr;
 
     // The placed pieces stay; so do the loose ones that already lie well,
     // and the others keep clear of them all.
@@ -215,6 +219,7 @@ int VisibleArea::Gather(Board& board) const
         PieceOutline outline(*piece);
         float dx = 0, dy = 0;
         if (!Search(board, *piece, outline, Rule::AroundBoard, settled, boardBounds, dx, dy) &&
+            !Search(board, *piece, outline, Rule::Keep, settled, boardBounds, dx, dy) &&
             !Search(board, *piece, outline, Rule::OverBoard, settled, boardBounds, dx, dy))
             Clamp(outline.Bounds(), dx, dy);
         if (dx != 0.0f || dy != 0.0f) {

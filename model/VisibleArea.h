@@ -43,24 +43,31 @@ public:
     // another piece moves to the nearest place in sight around the board,
     // clear of the board, the arrows, the placed pieces and each other, as
     // at the start of a level; pieces that already lie so stay. When the
-    // view leaves no such room, a piece may go over the board's free part,
-    // and failing that just inside the edge. Turn-overs are kept and nothing
-    // is placed. Returns how many pieces moved.
+    // view leaves no such room, a piece goes where it only just clears them,
+    // failing that over the board's free part (where it does not fit), and
+    // failing that just inside the edge. Turn-overs are kept and nothing is
+    // placed. Returns how many pieces moved.
     int Gather(Board& board) const;
 
 private:
     // Keep: where a piece may stay (wholly in sight, off the board and the
-    // arrows, over no other piece: how every level starts). AroundBoard: where
-    // a moved piece goes, with room to spare. OverBoard: anywhere in sight
-    // over no other piece.
+    // arrows, over no other piece: how every level starts), and where a piece
+    // goes when there is no room to spare. AroundBoard: where a moved piece
+    // goes, with room to spare. OverBoard: anywhere in sight over no other piece.
     enum class Rule { Keep, AroundBoard, OverBoard };
     // The translation that puts bounds wholly inside, kEdgeMargin from the
     // edges, with the least movement (centred on an axis where it cannot fit).
     void Clamp(const PieceOutline::Box& bounds, float& dx, float& dy) const;
+    // Where the board lies: the bounds of its trias, and those together with
+    // the textured surface around them, which is what a player sees as the board.
+    struct BoardExtent {
+        PieceOutline::Box trias;
+        PieceOutline::Box shown;
+    };
     bool Allowed(const PieceOutline& outline, Rule rule, const std::vector<PieceOutline>& others,
-                 const PieceOutline::Box* board) const;
+                 const BoardExtent* board) const;
     bool Search(const Board& onBoard, const Piece& piece, const PieceOutline& outline, Rule rule,
-                const std::vector<PieceOutline>& others, const PieceOutline::Box* board, float& dx, float& dy) const;
+                const std::vector<PieceOutline>& others, const BoardExtent* board, float& dx, float& dy) const;
     // Whether the piece moved by (dx, dy) would pass the fit test.
     static bool WouldFit(const Board& board, const Piece& piece, float dx, float dy);
 
