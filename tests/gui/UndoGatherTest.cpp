@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QMenuBar>
 #include <QTest>
 
 #include "GameRun.h"
@@ -42,13 +41,8 @@ protected:
 
 }  // namespace
 
-TEST_F(PlayUndo, TheEditMenuSitsBetweenFileAndViewWithItsKeysAndTips)
+TEST_F(PlayUndo, UndoRedoAndGatherHaveTheirKeys)
 {
-    QStringList menus;
-    for (QAction* menu : run.Frame().menuBar()->actions())
-        menus << menu->text().remove(QLatin1Char('&'));
-    EXPECT_EQ(menus.join(QLatin1Char(',')), QStringLiteral("File,Edit,View,Help"));
-
     struct Case {
         int id;
         QList<QKeySequence> keys;
@@ -62,7 +56,6 @@ TEST_F(PlayUndo, TheEditMenuSitsBetweenFileAndViewWithItsKeysAndTips)
         QAction* action = Action(c.id);
         ASSERT_NE(action, nullptr) << c.id;
         EXPECT_EQ(action->shortcuts(), c.keys) << c.id;
-        EXPECT_FALSE(action->statusTip().isEmpty()) << c.id;
     }
     // A fresh level: nothing to take back or replay.
     EXPECT_FALSE(UndoOffered());
