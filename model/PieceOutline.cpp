@@ -81,6 +81,7 @@ PieceOutline::PieceOutline(const Piece& piece)
     }
     for (std::size_t i = 0; i < triangles.size(); ++i) {
         const Box b = BoundsOf(triangles[i]);
+        boxes.push_back(b);
         if (i == 0) {
             bounds = b;
             continue;
@@ -99,20 +100,30 @@ void PieceOutline::Translate(float dx, float dy)
             t.x[k] += dx;
             t.y[k] += dy;
         }
-    bounds.left += dx;
-    bounds.right += dx;
-    bounds.bottom += dy;
-    bounds.top += dy;
+    auto shift = [dx, dy](Box& b) {
+        b.left += dx;
+        b.right += dx;
+        b.bottom += dy;
+        b.top += dy;
+    };
+    shift(bounds);
+    for (Box& b : boxes)
+        shift(b);
 }
 
 bool PieceOutline::Overlaps(const PieceOutline& other, float gap) const
 {
     if (!bounds.Overlaps(other.bounds, gap))
         return false;
-    for (const Triangle& a : triangles)
-        for (const Triangle& b : other.triangles)
-            if (Overlap(a, b, gap))
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        if (!boxes[i].Overlaps(other.bounds, gap))
+            continue;
+        for (std::size_t j = 0; j < other.triangles.size(); ++j)
+            if (boxes[i].Overlaps(other.boxes[j], gap) && !SeparatedOnEdgesOf(triangles[i], other.triangles[j].x,
+                                                                               other.triangles[j].y, gap) &&
+                !SeparatedOnEdgesOf(other.triangles[j], triangles[i].x, triangles[i].y, gap))
                 return true;
+    }
     return false;
 }
 
@@ -122,8 +133,8 @@ bool PieceOutline::Touches(const Box& box) const
         return false;
     const std::array<float, 4> bx{box.left, box.right, box.right, box.left};
     const std::array<float, 4> by{box.bottom, box.bottom, box.top, box.top};
-    for (const Triangle& t : triangles)
-        if (BoundsOf(t).Overlaps(box, 0.0f) && !SeparatedOnEdgesOf(t, bx, by, 0.0f))
+    for (std::size_t i = 0; i < triangles.size(); ++i)
+        if (boxes[i].Overlaps(box, 0.0f) && !SeparatedOnEdgesOf(triangles[i], bx, by, 0.0f))
             return true;
     return false;
 }

@@ -32,12 +32,15 @@ public:
     void Translate(float dx, float dy);
     const std::vector<Triangle>& Triangles() const { return triangles; }
     const Box& Bounds() const { return bounds; }
+    // The bounds of each triangle, in the same order.
+    const std::vector<Box>& TriangleBounds() const { return boxes; }
     bool Overlaps(const PieceOutline& other, float gap) const;
     // Whether some triangle reaches into the box's interior.
     bool Touches(const Box& box) const;
 
 private:
     std::vector<Triangle> triangles;
+    std::vector<Box> boxes;  // of each triangle, kept for the quick tests
     Box bounds;
 };
 

@@ -15,7 +15,7 @@ constexpr float kHandleBelow = 0.3f;
 constexpr float kHandleAbove = 1.8f;
 // Where the board puts the arrows: a fifteenth of the width in from the lower left.
 constexpr float kHandleInset = 0.06666667f;
-constexpr int kMaxCandidates = 40000;
+constexpr int kMaxCandidates = 10000;
 
 bool Inside(const PieceOutline::Box& inner, const PieceOutline::Box& outer, float margin)
 {
@@ -27,8 +27,8 @@ bool AnyTriangleNear(const PieceOutline& outline, const PieceOutline::Box& box, 
 {
     if (!outline.Bounds().Overlaps(box, margin))
         return false;
-    for (const PieceOutline::Triangle& t : outline.Triangles())
-        if (PieceOutline::BoundsOf(t).Overlaps(box, margin))
+    for (const PieceOutline::Box& b : outline.TriangleBounds())
+        if (b.Overlaps(box, margin))
             return true;
     return false;
 }
@@ -115,8 +115,12 @@ bool VisibleArea::WouldFit(const Board& board, const Piece& piece, float dx, flo
         at.y += dy;
         const int orientation = piece.flipY.Direction() * part->orientation;
         bool near = false;
-        for (const Tria* t : board.trias)
-            near = near || (t->orientation == orientation && !t->occupied && t->PlanarDistance(at) < Piece::kFitTolerance);
+        for (const Tria* t : board.trias) {
+            if (t->orientation == orientation && !t->occupied && t->PlanarDistance(at) < Piece::kFitTolerance) {
+                near = true;
+                break;
+            }
+        }
         if (!near)
             return false;
     }
@@ -150,13 +154,23 @@ bool VisibleArea::Search(const Board& onBoard, const Piece& piece, const PieceOu
             const float cx = loX + float(i) * step, cy = loY + float(j) * step;
             candidates.push_back(Candidate{cx, cy, cx * cx + cy * cy});
         }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& c) { return a.distance < c.distance; });
-    for (const Candidate& c : candidates) {
+    // Nearest first, taken from a heap one at a time: the first few usually
+    // do. Ties go by position, so that the result never depends on the order.
+    auto farther = [](const Candidate& a, const Candidate& c) {
+        if (a.distance != c.distance)
+            return a.distance > c.distance;
+        return a.dx != c.dx ? a.dx > c.dx : a.dy > c.dy;
+    };
+    std::make_heap(candidates.begin(), candidates.end(), farther);
+    PieceOutline there = outline;
+    while (!candidates.empty()) {
+        std::pop_heap(candidates.begin(), candidates.end(), farther);
+        const Candidate c = candidates.back();
+        candidates.pop_back();
         PieceOutline::Box moved{b.left + c.dx, b.bottom + c.dy, b.right + c.dx, b.top + c.dy};
         if (rule == Rule::AroundBoard && board && moved.Overlaps(board->shown, kBoardMargin))
             continue;
-        PieceOutline there = outline;
+        there = outline;  // reuses its storage
         there.Translate(c.dx, c.dy);
         // Over the board a gathered piece must not lie where it fits: it
         // would show as fitting without being placed.

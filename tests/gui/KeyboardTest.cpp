@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "GameRun.h"
