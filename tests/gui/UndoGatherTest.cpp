@@ -126,6 +126,26 @@ TEST_F(PlayUndo, EachDragAndTurnOverIsOneStepUndoneAndRedoneExactly)
     EXPECT_FALSE(RedoOffered());
 }
 
+TEST_F(PlayUndo, OpeningAGameLeavesNothingToUndo)
+{
+    DragPiece(2, QPointF(40, -25));
+    run.Key(Qt::Key_Z, Qt::ControlModifier);
+    DragPiece(3, QPointF(-30, 20));
+    ASSERT_TRUE(UndoOffered());
+    const QString path = FreshFolder(QStringLiteral("undo-open")) + QStringLiteral("/141.otr");
+    WriteFileText(path, LevelText(141));
+    run.prompter.openChoices = {path};
+    run.Command(ID_FILE_OPEN);
+    ASSERT_TRUE(run.WaitSettled());
+    EXPECT_EQ(run.TheBoard().Rows(), 6);
+    EXPECT_FALSE(UndoOffered());
+    EXPECT_FALSE(RedoOffered());
+    // Nor does the board of the game just opened go anywhere on Ctrl+Z.
+    const BoardState opened = State();
+    run.Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(State() == opened);
+}
+
 TEST_F(PlayUndo, APieceLetGoOutOfSightComesBackJustInsideTheNearestEdge)
 {
     Board& board = run.TheBoard();
