@@ -18,21 +18,19 @@ trap 'rm -rf "$work"' EXIT
 
 cmake --build "$build" -j2 >/dev/null
 
-run_bench() {  # binary name, filter: writes $work/NAME.json when the binary exists
-  local binary="$build/bench/$1"
-  if [[ -x "$binary" ]]; then
-    echo "running $1 ($2)" >&2
-    "$binary" --benchmark_filter="$2" --benchmark_repetitions="$reps" \
-      --benchmark_report_aggregates_only=true --benchmark_format=json \
-      --benchmark_out="$work/$1.json" --benchmark_out_format=json >/dev/null 2>"$work/$1.log" || true
-  else
-    echo "no $1 in $build/bench: not measured" >&2
-  fi
-}
-
-run_bench render_bench 'BM_(DragFrame|EmptyFrame|FullFrame)$'
-run_bench drag_bench 'BM_BoardDrag_Level148'
-run_bench solver_bench 'BM_(RhombusTilings_ExactCover|RhombusTilings_TilingSearch|HintWorstLevel)'
+# Every benchmark program of the build, asked for the benchmarks the table
+# reads by name, wherever they live; one JSON file each.
+wanted='^BM_(DragFrame|EmptyFrame|FullFrame|BoardDrag_Level148|RhombusTilings_ExactCover|RhombusTilings_TilingSearch|HintWorstLevel)$'
+for binary in "$build"/bench/*; do
+  [[ -f "$binary" && -x "$binary" ]] || continue
+  name="$(basename "$binary")"
+  "$binary" --benchmark_list_tests=true --benchmark_filter="$wanted" 2>/dev/null | grep -q . || continue
+  echo "running $name" >&2
+  "$binary" --benchmark_filter="$wanted" --benchmark_repetitions="$reps" \
+    --benchmark_report_aggregates_only=true --benchmark_format=json \
+    --benchmark_out="$work/$name.json" --benchmark_out_format=json >/dev/null 2>"$work/$name.log" ||
+    echo "$name failed: $(tail -1 "$work/$name.log")" >&2
+done
 echo "running bench/startup.sh" >&2
 STARTUP_REPORT="$work/startup.txt" "$root/bench/startup.sh" "$build/app/ostrel" "$reps" >"$work/startup.log" 2>&1 ||
   echo "bench/startup.sh failed: $(tail -1 "$work/startup.log")" >&2
@@ -43,27 +41,24 @@ import datetime, json, os, platform, sys
 work, out, build, reps = sys.argv[1:5]
 to_ms = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
-def medians(name):
-    """Median real time in ms of each benchmark in NAME.json, by benchmark name."""
-    path = os.path.join(work, name + ".json")
-    if not os.path.exists(path):
-        return {}
-    try:
-        data = json.load(open(path))
-    except ValueError:
-        return {}
+def medians():
+    """Median real time in ms of every benchmark run, by benchmark name."""
     found = {}
-    for b in data.get("benchmarks", []):
-        if b.get("error_occurred"):
+    for name in sorted(os.listdir(work)):
+        if not name.endswith(".json"):
             continue
-        n = b.get("run_name", b["name"])
-        if b.get("aggregate_name", "median") == "median" and "real_time" in b:
-            found[n] = b["real_time"] * to_ms[b.get("time_unit", "ns")]
+        try:
+            data = json.load(open(os.path.join(work, name)))
+        except ValueError:
+            continue
+        for b in data.get("benchmarks", []):
+            if b.get("error_occurred") or "real_time" not in b:
+                continue
+            if b.get("aggregate_name", "median") == "median":
+                found[b.get("run_name", b["name"])] = b["real_time"] * to_ms[b.get("time_unit", "ns")]
     return found
 
-render = medians("render_bench")
-drag = medians("drag_bench")
-solver = medians("solver_bench")
+render = drag = solver = medians()
 startup = {}
 path = os.path.join(work, "startup.txt")
 if os.path.exists(path):
@@ -82,18 +77,19 @@ def row(what, target_text, value, limit, shown, command):
     else:
         rows.append((what, target_text, shown(value), "met" if value <= limit else "not met", command))
 
-bench = f"{build}/bench"
+shown_build = os.path.relpath(build, os.path.dirname(os.path.dirname(out)))
+bench = f"{shown_build}/bench"
 row("Drag frame, level 148, 1280×960, grid and labels, against an empty frame",
     "≤ 3×", ratio(render.get("BM_DragFrame"), render.get("BM_EmptyFrame")), 3.0,
     lambda v: f"{v:.2f}× ({render['BM_DragFrame']:.2f} ms against {render['BM_EmptyFrame']:.2f} ms)",
-    f"`{bench}/render_bench --benchmark_filter='BM_(DragFrame|EmptyFrame)$' --benchmark_repetitions={reps}`")
+    f"`{bench}/render_bench --benchmark_filter='BM_(DragFrame\\|EmptyFrame)$' --benchmark_repetitions={reps}`")
 full = render.get("BM_FullFrame")
 rows.append(("Full frame, same scene (for reference)", "no slower than before",
              f"{full:.1f} ms, {ratio(full, render.get('BM_EmptyFrame')):.1f}× the empty frame" if full and render.get("BM_EmptyFrame") else "not measured",
              "–", f"`{bench}/render_bench --benchmark_filter='BM_FullFrame$'`"))
 d = drag.get("BM_BoardDrag_Level148")
 row("One drag step with its fit test, level 148", "≤ 5 µs", d * 1000 if d is not None else None, 5.0,
-    lambda v: f"{v:.2f} µs", f"`{bench}/drag_bench --benchmark_filter=BM_BoardDrag_Level148`")
+    lambda v: f"{v:.2f} µs", f"`{bench}/drag_bench --benchmark_filter=BM_BoardDrag_Level148` (or the program that holds it)")
 row("Counting the 624 tilings of the 6×6 rhombus, against today's exact cover", "≤ 0.5×",
     ratio(solver.get("BM_RhombusTilings_TilingSearch"), solver.get("BM_RhombusTilings_ExactCover")), 0.5,
     lambda v: f"{v:.2f}× ({solver['BM_RhombusTilings_TilingSearch']:.1f} ms against {solver['BM_RhombusTilings_ExactCover']:.1f} ms)",
@@ -105,10 +101,10 @@ t = startup.get("tetzle_window_ms")
 b = startup.get("ostrel_board_ms")
 row("Start to the first frame of the board, against Tetzle's start to a visible window", "≤ 0.6×",
     ratio(b, t), 0.6, lambda v: f"{v:.2f}× ({b} ms against {t} ms)",
-    f"`bench/startup.sh {build}/app/ostrel {reps}`")
+    f"`bench/startup.sh {shown_build}/app/ostrel {reps}`")
 r, q = startup.get("ostrel_rss_kb"), startup.get("tetzle_rss_kb")
 row("Resident memory, against Tetzle's", "≤ 0.75×", ratio(r, q), 0.75,
-    lambda v: f"{v:.2f}× ({r // 1024} MiB against {q // 1024} MiB)", f"`bench/startup.sh {build}/app/ostrel {reps}`")
+    lambda v: f"{v:.2f}× ({r // 1024} MiB against {q // 1024} MiB)", f"`bench/startup.sh {shown_build}/app/ostrel {reps}`")
 
 cpus = os.cpu_count()
 try:
