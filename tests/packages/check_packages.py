@@ -91,6 +91,14 @@ def libraries_linked(build_dir):
     return absolute_paths(re.findall(r"(/\S+) \(0x", out))
 
 
+def probe_environment(**extra):
+    """The environment for a program run only to see what it loads: under
+    AddressSanitizer, the blocks Mesa keeps for good are not this check's
+    business."""
+    asan = os.environ.get("ASAN_OPTIONS")
+    return dict(os.environ, ASAN_OPTIONS=(asan + ":" if asan else "") + "detect_leaks=0", **extra)
+
+
 def wait_until(predicate, seconds):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
@@ -104,23 +112,26 @@ def what_the_game_maps(build_dir, home):
     """Starts the game on a fresh home and reads its memory map once the window
     is up and drawn: the libraries Qt and Mesa load at run time and the fonts."""
     game = os.path.join(build_dir, "app", "ostrel")
-    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-               XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"))
-    process = subprocess.Popen([game], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    try:
-        def window_is_up():
-            search = ["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)]
-            return process.poll() is not None or subprocess.run(search, capture_output=True).returncode == 0
-        if not wait_until(window_is_up, 60) or process.poll() is not None:
-            raise RuntimeError("the game's window did not come up")
-        time.sleep(1.5)  # let it draw the first frame: the GL driver loads then
-        with open("/proc/%d/maps" % process.pid) as maps:
-            mapped = absolute_paths(line.split(None, 5)[5].strip() for line in maps if len(line.split(None, 5)) == 6)
-    finally:
-        process.kill()
-        errors = process.communicate()[1]
-    if not any("/dri/" in path for path in mapped):
-        raise RuntimeError("the game drew without a Mesa driver?\n" + errors)
+    env = probe_environment(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                            XDG_DATA_HOME=os.path.join(home, ".local/share"),
+                            XDG_CACHE_HOME=os.path.join(home, ".cache"))
+    mapped = set()
+    with open(os.path.join(home, "game-output"), "w+") as output:
+        process = subprocess.Popen([game], env=env, stdout=output, stderr=subprocess.STDOUT)
+        try:
+            def window_is_up():
+                search = ["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)]
+                return process.poll() is not None or subprocess.run(search, capture_output=True).returncode == 0
+            if wait_until(window_is_up, 60) and process.poll() is None:
+                time.sleep(1.5)  # let it draw the first frame: the GL driver loads then
+                with open("/proc/%d/maps" % process.pid) as maps:
+                    mapped = absolute_paths(fields[5].strip() for fields in map(str.split, maps) if len(fields) == 6)
+        finally:
+            process.kill()
+            process.wait()
+        if not any("/dri/" in path for path in mapped):
+            output.seek(0)
+            raise RuntimeError("the game did not come up drawing with a Mesa driver:\n" + output.read())
     return mapped | {shutil.which("xdotool")}
 
 
@@ -128,7 +139,7 @@ def what_offscreen_drawing_loads(build_dir, scratch):
     """Renders a level with ostrel-cli, which loads EGL's vendor library and the
     Mesa driver through dlopen; the dynamic loader names every object it starts."""
     log = os.path.join(scratch, "ld")
-    env = dict(os.environ, LD_DEBUG="libs", LD_DEBUG_OUTPUT=log)
+    env = probe_environment(LD_DEBUG="libs", LD_DEBUG_OUTPUT=log)
     run([os.path.join(build_dir, "cli", "ostrel-cli"), "render", "--level", "137", "--size", "64x48",
          "--out", os.path.join(scratch, "level.png")], env=env)
     loaded = set()
