@@ -133,7 +133,7 @@ until xdotool search --onlyvisible --name Ostrel >/dev/null 2>&1; do
   sleep 1
 done
 echo "The game window is up"
-sleep 2
+sleep 5 # the level turns in first
 import -window root build/fresh-machine.png
 kill $game
 wait $game || true
