@@ -111,6 +111,14 @@ def wait_until(predicate, seconds):
     return False
 
 
+def mapped_files(pid):
+    try:
+        with open("/proc/%d/maps" % pid) as maps:
+            return absolute_paths(fields[5] for fields in map(str.split, maps) if len(fields) == 6)
+    except OSError:  # the process has ended
+        return set()
+
+
 def what_the_game_maps(build_dir, home):
     """Starts the game on a fresh home and reads its memory map once the window
     is up and drawn: the libraries Qt and Mesa load at run time and the fonts."""
@@ -121,18 +129,20 @@ def what_the_game_maps(build_dir, home):
     mapped = set()
     with open(os.path.join(home, "game-output"), "w+") as output:
         process = subprocess.Popen([game], env=env, stdout=output, stderr=subprocess.STDOUT)
+        search = ["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)]
+
+        def drawing():  # the window is shown and the GL driver is loaded
+            mapped.update(mapped_files(process.pid))
+            return process.poll() is not None or (any("/dri/" in path for path in mapped) and
+                                                   subprocess.run(search, capture_output=True).returncode == 0)
         try:
-            def window_is_up():
-                search = ["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)]
-                return process.poll() is not None or subprocess.run(search, capture_output=True).returncode == 0
-            if wait_until(window_is_up, 60) and process.poll() is None:
-                time.sleep(1.5)  # let it draw the first frame: the GL driver loads then
-                with open("/proc/%d/maps" % process.pid) as maps:
-                    mapped = absolute_paths(fields[5].strip() for fields in map(str.split, maps) if len(fields) == 6)
+            if wait_until(drawing, 60) and process.poll() is None:
+                time.sleep(1)  # the first frame, with its text, is drawn by now
+                mapped.update(mapped_files(process.pid))
         finally:
             process.kill()
             process.wait()
-        if not any("/dri/" in path for path in mapped):
+        if process.returncode != -9 or not any("/dri/" in path for path in mapped):
             output.seek(0)
             raise RuntimeError("the game did not come up drawing with a Mesa driver:\n" + output.read())
     return mapped | {shutil.which("xdotool")}
