@@ -6,16 +6,17 @@
 # With --tests it also runs tools/run-tests.sh there.
 #
 # It proves tools/packages.txt complete where the test suite cannot: on a
-# machine that never had anything else installed. Run it before changing what
-# the project depends on. It downloads a whole system (a few hundred MB) and is
+# machine that never had anything else installed. Run it whenever what the
+# project depends on changes. It downloads a whole system (a few hundred MB) and is
 # not part of the test suite.
 #
 # Needs: root (chroot and mounts), mmdebstrap (`apt-get install mmdebstrap`),
 # access to the Debian mirrors.
 #
 # Usage: sudo tools/check-fresh-machine.sh [--tests] [--keep] [SCRATCH_DIR]
-#   SCRATCH_DIR  where the root is built (default: a new folder in /var/tmp);
-#                removed at the end unless --keep is given.
+#   SCRATCH_DIR  where the new system (root/) and the logs (log/) go; default a
+#                new folder in /var/tmp. Both are removed after a run that
+#                passed, unless --keep is given.
 set -euo pipefail
 
 run_tests=0
@@ -41,6 +42,10 @@ scratch="$(cd "$scratch" && pwd)"
 root="$scratch/root"
 project=/home/player/ostrel # where the checkout lies inside the new system
 log="$scratch/log"
+if [[ -e "$root" || -e "$log" ]]; then
+  echo "$scratch already holds a root/ or log/ folder: give a new one" >&2
+  exit 2
+fi
 mkdir -p "$log"
 
 mounted=()
@@ -60,7 +65,8 @@ finish() {
   elif still_mounted; then
     echo "Something is still mounted under $root: not removing $scratch" >&2
   else
-    rm -rf --one-file-system "$scratch"
+    rm -rf --one-file-system "$root" "$log"
+    rmdir "$scratch" 2>/dev/null || true
   fi
   exit "$status"
 }
