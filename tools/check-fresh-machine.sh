@@ -17,36 +17,8 @@
 #   SCRATCH_DIR  where the new system (root/) and the logs (log/) go; default a
 #                new folder in /var/tmp. Both are removed after a run that
 #                passed, unless --keep is given.
+# shellcheck disable=SC2317 # (functions that run through step and trap)
 set -euo pipefail
-
-run_tests=0
-keep=0
-scratch=""
-for arg in "$@"; do
-  case "$arg" in
-    --tests) run_tests=1 ;;
-    --keep) keep=1 ;;
-    -h | --help) sed -n '2,/^set -e/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
-    -*) echo "unknown option: $arg" >&2; exit 2 ;;
-    *) scratch=$arg ;;
-  esac
-done
-
-[[ $(id -u) -eq 0 ]] || { echo "needs root (chroot and mounts): run it with sudo" >&2; exit 2; }
-command -v mmdebstrap >/dev/null || { echo "needs mmdebstrap: apt-get install mmdebstrap" >&2; exit 2; }
-
-checkout="$(cd "$(dirname "$0")/.." && pwd)"
-[[ -n "$scratch" ]] || scratch=$(mktemp -d /var/tmp/ostrel-fresh.XXXXXX)
-mkdir -p "$scratch"
-scratch="$(cd "$scratch" && pwd)"
-root="$scratch/root"
-project=/home/player/ostrel # where the checkout lies inside the new system
-log="$scratch/log"
-if [[ -e "$root" || -e "$log" ]]; then
-  echo "$scratch already holds a root/ or log/ folder: give a new one" >&2
-  exit 2
-fi
-mkdir -p "$log"
 
 mounted=()
 unmount_all() {
@@ -70,9 +42,6 @@ finish() {
   fi
   exit "$status"
 }
-trap finish EXIT
-trap 'exit 130' INT TERM
-
 mount_into_root() {
   mount "$@"
   mounted+=("${*: -1}")
@@ -147,24 +116,62 @@ EOF2
   in_root "xvfb-run -a -s '-screen 0 1280x1024x24' bash /root/play-until-window.sh"
 }
 
-started=$(date +%s)
-echo "Building a fresh Debian 12 in $root"
-step "make a minimal Debian 12 (mmdebstrap)" bootstrap.log bootstrap
-step "copy the checkout to $project" copy.log copy_checkout
-mount_system
-step "install tools/packages.txt (tools/install-deps.sh)" install.log in_root tools/install-deps.sh
-step "tools/play.sh under xvfb-run until the window is up" play.log play_until_window
-mkdir -p "$checkout/build"
-cp "$root$project/build/fresh-machine.png" "$checkout/build/fresh-machine.png"
-step "ostrel-cli check --level 137" check.log in_root "build/release/cli/ostrel-cli check --level 137"
-sed 's/^/   /' "$log/check.log"
-if ((run_tests)); then
-  step "tools/run-tests.sh" tests.log in_root tools/run-tests.sh
-  grep -E 'tests passed|tests failed' "$log/tests.log" | sed 's/^/   /'
-fi
+# Bash reads a script as it runs it: with everything in one function, editing
+# or checking out another branch meanwhile cannot change a running check.
+main() {
+  run_tests=0
+  keep=0
+  scratch=""
+  for arg in "$@"; do
+    case "$arg" in
+      --tests) run_tests=1 ;;
+      --keep) keep=1 ;;
+      -h | --help) sed -n '2,/^set -e/p' "$0" | sed '/shellcheck/d; /^set -e/d; s/^# \{0,1\}//'; exit 0 ;;
+      -*) echo "unknown option: $arg" >&2; exit 2 ;;
+      *) scratch=$arg ;;
+    esac
+  done
 
-echo
-echo "A fresh Debian 12 builds and plays Ostrel. Times:"
-printf '%s\n' "${timings[@]}"
-printf '%6d s  all\n' $(($(date +%s) - started))
-echo "The game as it came up: $checkout/build/fresh-machine.png"
+  [[ $(id -u) -eq 0 ]] || { echo "needs root (chroot and mounts): run it with sudo" >&2; exit 2; }
+  command -v mmdebstrap >/dev/null || { echo "needs mmdebstrap: apt-get install mmdebstrap" >&2; exit 2; }
+
+  checkout="$(cd "$(dirname "$0")/.." && pwd)"
+  [[ -n "$scratch" ]] || scratch=$(mktemp -d /var/tmp/ostrel-fresh.XXXXXX)
+  mkdir -p "$scratch"
+  scratch="$(cd "$scratch" && pwd)"
+  root="$scratch/root"
+  project=/home/player/ostrel # where the checkout lies inside the new system
+  log="$scratch/log"
+  if [[ -e "$root" || -e "$log" ]]; then
+    echo "$scratch already holds a root/ or log/ folder: give a new one" >&2
+    exit 2
+  fi
+  mkdir -p "$log"
+
+  trap finish EXIT
+  trap 'exit 130' INT TERM
+
+  started=$(date +%s)
+  echo "Building a fresh Debian 12 in $root"
+  step "make a minimal Debian 12 (mmdebstrap)" bootstrap.log bootstrap
+  step "copy the checkout to $project" copy.log copy_checkout
+  mount_system
+  step "install tools/packages.txt (tools/install-deps.sh)" install.log in_root tools/install-deps.sh
+  step "tools/play.sh under xvfb-run until the window is up" play.log play_until_window
+  mkdir -p "$checkout/build"
+  cp "$root$project/build/fresh-machine.png" "$checkout/build/fresh-machine.png"
+  step "ostrel-cli check --level 137" check.log in_root "build/release/cli/ostrel-cli check --level 137"
+  sed 's/^/   /' "$log/check.log"
+  if ((run_tests)); then
+    step "tools/run-tests.sh" tests.log in_root tools/run-tests.sh
+    grep -E 'tests passed|tests failed' "$log/tests.log" | sed 's/^/   /'
+  fi
+
+  echo
+  echo "A fresh Debian 12 builds and plays Ostrel. Times:"
+  printf '%s\n' "${timings[@]}"
+  printf '%6d s  all\n' $(($(date +%s) - started))
+  echo "The game as it came up: $checkout/build/fresh-machine.png"
+}
+
+main "$@"; exit
