@@ -299,7 +299,8 @@ def main(build_dir, list_path):
         print("Not from any package (left alone): " + ", ".join(unowned))
     unseen = sorted(set(listed) - seen)
     if unseen:
-        print("Listed, though no file of theirs was seen in use here: " + " ".join(unseen))
+        print("Listed, no file of theirs seen here (used by scripts, or through their dependencies): "
+              + " ".join(unseen))
     if not_installed:
         print("Listed but not installed (tools/install-deps.sh installs them): " + " ".join(not_installed))
     for package in missing:
