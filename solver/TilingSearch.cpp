@@ -49,7 +49,9 @@ int TilingSearch::AddPlacement(int piece, const std::vector<int>& cells)
 void TilingSearch::Prepare()
 {
     // Runs by first cell and piece, each in the order the placements came.
-    auto run = [&](const Placement& p) { return std::size_t(p.firstCell) * std::size_t(pieceCount) + std::size_t(p.piece); };
+    auto run = [&](const Placement& p) {
+        return std::size_t(p.firstCell) * std::size_t(pieceCount) + std::size_t(p.piece);
+    };
     runStarts.assign(std::size_t(cellCount) * std::size_t(pieceCount) + 1, 0);
     for (const Placement& p : placements)
         ++runStarts[run(p) + 1];
