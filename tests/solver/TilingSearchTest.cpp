@@ -83,6 +83,11 @@ struct Position {
     bool liftOne;     // and the first of them treated as free again
 };
 
+void PrintTo(const Position& p, std::ostream* os)
+{
+    *os << p.name;
+}
+
 class TilingSearchOnLevels : public testing::TestWithParam<std::tuple<int, Position>> {};
 
 TEST_P(TilingSearchOnLevels, FindsWhatDancingLinksFind)
