@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 #include "document/PuzzleReader.h"
 #include "model/Board.h"
@@ -37,7 +38,8 @@ void Rates(benchmark::State& state, const ExactCover::Work& work, std::uint64_t 
     state.counters["updates/s"] = Counter(double(work.updates), Counter::kIsIterationInvariantRate);
 }
 
-void HexiamondRhombusAll(benchmark::State& state)
+// The 6 x 6 rhombus and the twelve free hexiamonds, with every placement.
+TilingProblem HexiamondRhombus()
 {
     std::vector<Cell> rhombus;
     for (int b = 0; b < 6; ++b) {
@@ -50,6 +52,58 @@ void HexiamondRhombusAll(benchmark::State& state)
     for (const Shape& hexiamond : Shape::Polyiamonds(6, Lattice::kSymmetries))
         problem.AddPiece(hexiamond);
     problem.Placements();
+    return problem;
+}
+
+// Counting the 624 tilings as dancing links over the exact-cover matrix,
+// the matrix built anew each time as the solver once did. With the older
+// column rule this is the solver as it was, the baseline of the tiling
+// search below.
+void RhombusTilingsByExactCover(benchmark::State& state, ExactCover::ColumnRule rule)
+{
+    TilingProblem problem = HexiamondRhombus();
+    ExactCover::Result result;
+    for (auto _ : state) {
+        const std::unique_ptr<ExactCover> cover = problem.AsExactCover();
+        cover->SetColumnRule(rule);
+        result = cover->Search(ExactCover::Limits{0, 0, nullptr});
+        benchmark::DoNotOptimize(result.solutions);
+    }
+    if (result.solutions != 624)
+        state.SkipWithError("the rhombus has 624 tilings");
+    Rates(state, result.total, result.solutions);
+}
+
+void BM_RhombusTilings_ExactCover(benchmark::State& state)
+{
+    RhombusTilingsByExactCover(state, ExactCover::ColumnRule::FewestRowsStopAtOne);
+}
+BENCHMARK(BM_RhombusTilings_ExactCover)->Unit(benchmark::kMillisecond);
+
+void BM_RhombusTilings_ExactCoverFewestRows(benchmark::State& state)
+{
+    RhombusTilingsByExactCover(state, ExactCover::ColumnRule::FewestRows);
+}
+BENCHMARK(BM_RhombusTilings_ExactCoverFewestRows)->Unit(benchmark::kMillisecond);
+
+// The solver's own search, its set-up included.
+void BM_RhombusTilings_TilingSearch(benchmark::State& state)
+{
+    TilingProblem problem = HexiamondRhombus();
+    TilingProblem::Result result;
+    for (auto _ : state) {
+        result = problem.Solve(ExactCover::Limits{0, 0, nullptr});
+        benchmark::DoNotOptimize(result.search.solutions);
+    }
+    if (result.search.solutions != 624)
+        state.SkipWithError("the rhombus has 624 tilings");
+    Rates(state, result.search.total, result.search.solutions);
+}
+BENCHMARK(BM_RhombusTilings_TilingSearch)->Unit(benchmark::kMillisecond);
+
+void HexiamondRhombusAll(benchmark::State& state)
+{
+    TilingProblem problem = HexiamondRhombus();
     TilingProblem::Result result;
     for (auto _ : state) {
         result = problem.Solve(ExactCover::Limits{0, 0, nullptr});
@@ -89,6 +143,21 @@ void HintFromStart(benchmark::State& state)
     Rates(state, hint.work, 1);
 }
 BENCHMARK(HintFromStart)->DenseRange(kFirstLevel, kLastLevel)->Unit(benchmark::kMillisecond);
+
+// The longest hint of the built-in levels: the largest level, from its start.
+void BM_HintWorstLevel(benchmark::State& state)
+{
+    const BoardSnapshot start = LevelStart(kLastLevel);
+    HintSearch::Hint hint;
+    for (auto _ : state) {
+        hint = HintSearch::Find(start, 0);
+        benchmark::DoNotOptimize(hint.move.trias.data());
+    }
+    if (hint.kind != HintSearch::Kind::Place)
+        state.SkipWithError("no hint");
+    Rates(state, hint.work, 1);
+}
+BENCHMARK(BM_HintWorstLevel)->Unit(benchmark::kMillisecond);
 
 // The figure the game cares about: over the twelve levels, the median (and
 // the longest) of each level's median hint time.

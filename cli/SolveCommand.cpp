@@ -53,10 +53,10 @@ int RunSolve(CommandContext& context)
         context.out << "solutions: " << search.solutions << " (all)\n";
     else
         context.out << "solutions: at least " << search.solutions << " (stopped at " << count << ")\n";
-    context.out << "search: " << search.total.nodes << " nodes, " << search.total.updates << " link updates";
+    context.out << "search: " << search.total.nodes << " nodes, " << search.total.updates << " placements tested";
     if (result.Solvable())
         context.out << "; first solution after " << search.toFirst.nodes << " nodes, " << search.toFirst.updates
-                    << " link updates";
+                    << " placements tested";
     context.out << "\n";
     if (!result.Solvable())
         return kFailed;

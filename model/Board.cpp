@@ -23,6 +23,8 @@ void Board::Clear()
     pieces.Clear();
     trias.Clear();
     triaByIndex.clear();
+    vertexItems.clear();
+    triaLocator.Clear();
     pendingTrias.Clear();
     hintTrias.clear();
     current = nullptr;
@@ -61,7 +63,7 @@ void Board::MakeVertices()
     for (int i = h; i >= -h; --i) {
         const float s = (i % 2 == 0) ? 0.5f : 0.0f;
         for (int k = -w; k <= w; ++k)
-            vertices.Append(new Vertex(float(k) - 0.25f + s, 0.866f * float(i), 0.0f));
+            vertexItems.push_back(vertices.Append(new Vertex(float(k) - 0.25f + s, 0.866f * float(i), 0.0f)));
     }
 }
 
@@ -69,13 +71,9 @@ void Board::MakeTrias()
 {
     const int R = vertexRows - 1;
     const int C = vertexCols - 1;
-    // Items are looked up once per tria while building, not per frame.
-    std::vector<Vertex*> v;
-    for (Vertex* vertex : vertices)
-        v.push_back(vertex);
     auto V = [&](int r, int c) -> Vertex* {
         const std::size_t item = std::size_t(r * vertexCols + c);
-        return item < v.size() ? v[item] : nullptr;
+        return item < vertexItems.size() ? vertexItems[item] : nullptr;
     };
     auto make = [&](Vertex* a, Vertex* b, Vertex* c, int index, int orientation) {
         if (!a || !b || !c)
@@ -93,6 +91,7 @@ void Board::MakeTrias()
         for (int k = 0; k < C; ++k)
             make(V(r, k + u), V(r + 1, k + 1), V(r + 1, k), R * C + r * C + k + 1, +1);
     }
+    triaLocator.Build(trias.Items());
 }
 
 Tria* Board::TriaAt(int index) const
@@ -125,7 +124,7 @@ bool Board::AddPiece(float posx, float posy, int flipx, int flipy)
         ClearPending();
         return false;
     }
-    Piece* piece = pieces.Append(new Piece(pendingTrias, &trias.Items(), std::uint8_t(pieces.Count() + 1)));
+    Piece* piece = pieces.Append(new Piece(pendingTrias, &triaLocator, std::uint8_t(pieces.Count() + 1)));
     piece->Place(posx, posy, flipx, flipy);
     ClearPending();
     return true;

@@ -18,6 +18,7 @@
 #include "model/Notifier.h"
 #include "model/Piece.h"
 #include "model/Tria.h"
+#include "model/TriaLocator.h"
 #include "model/Vertex.h"
 #include "render/BoardSurface.h"
 #include "render/FlipHandle.h"
@@ -122,6 +123,11 @@ private:
 
     // By index - 1, so that claiming a tria costs the same on any board.
     std::vector<Tria*> triaByIndex;
+    // The vertices in list order: ClearMarks, at every mouse move of a drag,
+    // walks these two arrays rather than the lists.
+    std::vector<Vertex*> vertexItems;
+    // By position, for the pieces' fit test.
+    TriaLocator triaLocator;
     Notifier* notifier = nullptr;
 };
 

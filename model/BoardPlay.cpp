@@ -82,9 +82,9 @@ void Board::ResetPieces()
 
 void Board::ClearMarks()
 {
-    for (Vertex* v : vertices)
+    for (Vertex* v : vertexItems)
         v->state = 0;
-    for (Tria* t : trias)
+    for (Tria* t : triaByIndex)
         t->matched = 0;
 }
 

@@ -2,14 +2,17 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 #include "model/Tria.h"
+#include "model/TriaLocator.h"
 #include "model/Vertex.h"
 #include "model/WriteDecimal.h"
 #include "render/Materials.h"
 
 namespace ostrel {
 
-Piece::Piece(const PtrList<Tria>& partList, const PtrList<Tria>* trias, std::uint8_t pieceNumber)
+Piece::Piece(const PtrList<Tria>& partList, const TriaLocator* trias, std::uint8_t pieceNumber)
     : number(pieceNumber), boardTrias(trias)
 {
     flipX.Set(0, 1, 0, 0);
@@ -84,14 +87,20 @@ void Piece::FitTest()
     bool all = true;
     for (Tria* part : parts) {
         const Vec3 where = PartLocation(*part);
-        for (Tria* t : *boardTrias) {
-            if (t->orientation == flipY.Direction() * part->orientation && !t->occupied &&
-                t->PlanarDistance(where) < kFitTolerance) {
-                part->matched = 1;
-                cover.Append(t);
-                snap = *t;
-                snap.Subtract(where);
-            }
+        const int orientation = flipY.Direction() * part->orientation;
+        matches.clear();
+        boardTrias->ForEachNear(where.x, where.y, kFitTolerance, [&](Tria* t, int order) {
+            if (t->orientation == orientation && !t->occupied && t->PlanarDistance(where) < kFitTolerance)
+                matches.emplace_back(order, t);
+        });
+        // On the game's lattice a part meets at most one tria; were there
+        // more, they go in board order, as a walk over the board finds them.
+        std::sort(matches.begin(), matches.end());
+        for (const auto& [order, t] : matches) {
+            part->matched = 1;
+            cover.Append(t);
+            snap = *t;
+            snap.Subtract(where);
         }
         if (!part->matched)
             all = false;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "render/EdgeLink.h"
 #include "render/PtrList.h"
@@ -15,6 +17,7 @@
 namespace ostrel {
 
 class Tria;
+class TriaLocator;
 
 class Piece : public SceneGroup {
 public:
@@ -23,7 +26,8 @@ public:
     // Tolerance of the fit test, strictly less than, in board units.
     static constexpr float kFitTolerance = 0.45f;
 
-    Piece(const PtrList<Tria>& parts, const PtrList<Tria>* boardTrias, std::uint8_t number);
+    // boardTrias: where the fit test looks for the board's trias.
+    Piece(const PtrList<Tria>& parts, const TriaLocator* boardTrias, std::uint8_t number);
 
     void Place(float posx, float posy, int flipx, int flipy);
     Vec3 PartLocation(const Tria& part) const;
@@ -50,9 +54,14 @@ public:
     int state = Free;
     int selected = 0;
     PtrList<Tria> parts;
-    const PtrList<Tria>* boardTrias;
+    const TriaLocator* boardTrias;
     PtrList<Tria> cover;
     OwnedList<EdgeLink> links;
+
+private:
+    // The fit test's matches for one part, by board order; kept to save
+    // allocating at every mouse move.
+    std::vector<std::pair<int, Tria*>> matches;
 };
 
 }  // namespace ostrel

@@ -111,13 +111,14 @@ void ExactCover::Recurse()
     }
 
     // The column with the fewest rows left: the fewest branches.
+    const int enough = columnRule == ColumnRule::FewestRowsStopAtOne ? 1 : 0;
     int best = 0;
     int bestSize = INT_MAX;
     for (int c = n[0].right; c != 0; c = n[c].right) {
         if (sizes[std::size_t(c)] < bestSize) {
             best = c;
             bestSize = sizes[std::size_t(c)];
-            if (bestSize <= 1)
+            if (bestSize <= enough)
                 break;
         }
     }

@@ -16,6 +16,16 @@ public:
     ExactCover(const ExactCover&) = delete;
     ExactCover& operator=(const ExactCover&) = delete;
 
+    // How a search picks the column to branch on. Both take the first column
+    // with the fewest rows left; the older rule stops looking at the first
+    // column with at most one row, so it can pass over an empty column further
+    // on and walk a dead branch. Kept to measure against.
+    enum class ColumnRule {
+        FewestRows,
+        FewestRowsStopAtOne,
+    };
+    void SetColumnRule(ColumnRule rule) { columnRule = rule; }
+
     int Columns() const { return columnCount; }
     int Rows() const { return rowCount; }
 
@@ -72,6 +82,7 @@ private:
     std::vector<int> sizes;   // by header node
     int columnCount = 0;
     int rowCount = 0;
+    ColumnRule columnRule = ColumnRule::FewestRows;
 
     // State of one Search.
     const Limits* limits = nullptr;

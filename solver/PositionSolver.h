@@ -33,6 +33,9 @@ public:
     using Visitor = std::function<bool(const std::vector<Move>& moves)>;
     Result Solve(const ExactCover::Limits& limits, const Visitor& visit = nullptr);
 
+    // The tiling of the free trias by the free pieces that Solve searches.
+    TilingProblem& Problem() { return problem; }
+
     int FreePieces() const { return int(freePieces.size()); }
     int FreeTrias() const { return int(regionTrias.size()); }
 

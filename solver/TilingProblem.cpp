@@ -1,7 +1,10 @@
 #include "solver/TilingProblem.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
+
+#include "solver/TilingSearch.h"
 
 namespace ostrel {
 
@@ -27,6 +30,41 @@ TilingProblem::TilingProblem(const std::vector<Cell>& cells, Moves moveSet) : mo
     grid.assign(std::size_t(width) * std::size_t(height), -1);
     for (std::size_t i = 0; i < region.size(); ++i)
         grid[std::size_t(region[i].y - minY) * std::size_t(width) + std::size_t(region[i].x - minX)] = int(i);
+
+    // Fill the region strip by strip along one of the lattice's three
+    // directions, the one that cuts it into the most (so the shortest)
+    // strips: the filled part then meets the empty part along a short edge.
+    // The upward and downward trias of one strip share s - s mod 3, s being
+    // the coordinate across the strips.
+    auto across = [](Cell c, int direction) {
+        return direction == 0 ? c.x : direction == 1 ? c.y : -(c.x + c.y);
+    };
+    auto along = [](Cell c, int direction) { return direction == 0 ? c.y : c.x; };
+    auto strip = [&](Cell c, int direction) {
+        const int s = across(c, direction);
+        return s - Lattice::Mod3(s);
+    };
+    int direction = 0;
+    std::size_t mostStrips = 0;
+    for (int d = 0; d < 3; ++d) {
+        std::set<int> strips;
+        for (Cell c : region)
+            strips.insert(strip(c, d));
+        if (strips.size() > mostStrips) {
+            mostStrips = strips.size();
+            direction = d;
+        }
+    }
+    std::vector<int> byPosition(region.size());
+    std::iota(byPosition.begin(), byPosition.end(), 0);
+    auto key = [&](int i) {
+        const Cell c = region[std::size_t(i)];
+        return std::pair(strip(c, direction), along(c, direction));
+    };
+    std::sort(byPosition.begin(), byPosition.end(), [&](int a, int b) { return key(a) < key(b); });
+    fillOrder.assign(region.size(), 0);
+    for (std::size_t k = 0; k < byPosition.size(); ++k)
+        fillOrder[std::size_t(byPosition[k])] = int(k);
 }
 
 int TilingProblem::RegionIndex(Cell c) const
@@ -116,22 +154,36 @@ TilingProblem::Result TilingProblem::Solve(const ExactCover::Limits& limits, con
     if (!AreaMatches())
         return out;
     Placements();
+    TilingSearch search(int(region.size()), int(pieces.size()));
+    std::vector<int> cells;
+    for (const Placement& placement : placements) {
+        cells.clear();
+        for (int cell : placement.regionCells)
+            cells.push_back(fillOrder[std::size_t(cell)]);
+        search.AddPlacement(placement.piece, cells);
+    }
+    ExactCover::Visitor rowVisitor;
+    if (visit)
+        rowVisitor = [&](const std::vector<int>& rows) { return visit(ByPiece(rows)); };
+    out.search = search.Search(limits, rowVisitor);
+    if (out.search.solutions > 0)
+        out.first = ByPiece(out.search.first);
+    return out;
+}
+
+std::unique_ptr<ExactCover> TilingProblem::AsExactCover()
+{
+    Placements();
     const int pieceCount = int(pieces.size());
-    ExactCover cover(pieceCount + int(region.size()));
+    auto cover = std::make_unique<ExactCover>(pieceCount + int(region.size()));
     std::vector<int> columns;
     for (const Placement& placement : placements) {
         columns.assign(1, placement.piece);
         for (int cell : placement.regionCells)
             columns.push_back(pieceCount + cell);
-        cover.AddRow(columns);
+        cover->AddRow(columns);
     }
-    ExactCover::Visitor rowVisitor;
-    if (visit)
-        rowVisitor = [&](const std::vector<int>& rows) { return visit(ByPiece(rows)); };
-    out.search = cover.Search(limits, rowVisitor);
-    if (out.search.solutions > 0)
-        out.first = ByPiece(out.search.first);
-    return out;
+    return cover;
 }
 
 }  // namespace ostrel

@@ -1,10 +1,13 @@
 // TilingProblem: fill a region of the tria lattice with a set of pieces, each
 // used exactly once, moved by translations and by either the four turn-overs
-// of the game or all twelve symmetries of the lattice. Solved as an exact
-// cover: one column per piece and per region tria, one row per placement.
+// of the game or all twelve symmetries of the lattice. Solved by a search
+// made for tilings, which fills the region row by row of the lattice; the
+// same problem is also an exact cover, one column per piece and per region
+// tria, one row per placement.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "solver/ExactCover.h"
@@ -52,6 +55,11 @@ public:
     // No search at all when the pieces' area is not the region's.
     Result Solve(const ExactCover::Limits& limits, const Visitor& visit = nullptr);
 
+    // The problem as a dancing-links matrix: columns 0 .. Pieces() - 1 for
+    // the pieces, then one per region tria by region index; row r is
+    // placement r.
+    std::unique_ptr<ExactCover> AsExactCover();
+
 private:
     void BuildPlacements();
     std::vector<int> ByPiece(const std::vector<int>& rows) const;
@@ -61,6 +69,9 @@ private:
     // A dense map from cells to region indices over the region's bounding box.
     int minX = 0, minY = 0, width = 0, height = 0;
     std::vector<int> grid;
+    // Where the search fills each region cell: row by row of the lattice,
+    // left to right within a row.
+    std::vector<int> fillOrder;
     std::vector<Shape> pieces;
     std::vector<Placement> placements;
     bool built = false;

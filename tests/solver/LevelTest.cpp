@@ -82,8 +82,9 @@ TEST_P(GeneratedLevelTest, HasTheDocumentedNumberOfSolutions)
 INSTANTIATE_TEST_SUITE_P(Levels, GeneratedLevelTest, testing::ValuesIn(kGeneratedLevels),
                          [](const auto& info) { return std::to_string(info.param.id); });
 
-// Difficulty as the solver measures it: the work to the first solution grows
-// from level 143 through 148, and the new levels use the sizes 137 to 143 leave unused.
+// Difficulty as dancing links measure it (the levels were chosen that way):
+// the work to the first solution grows from level 143 through 148, and the
+// new levels use the sizes 137 to 143 leave unused.
 TEST(GeneratedLevels, GrowHarderAndUseTheUnusedSizes)
 {
     std::uint64_t previous = 0;
@@ -92,10 +93,11 @@ TEST(GeneratedLevels, GrowHarderAndUseTheUnusedSizes)
         Board board;
         ASSERT_TRUE(LoadLevel(board, id));
         sizes.insert({board.Rows(), board.Cols()});
-        const auto result = PositionSolver(BoardSnapshot::Take(board)).Solve(ExactCover::Limits{});
-        ASSERT_TRUE(result.Solvable());
-        EXPECT_GT(result.search.toFirst.nodes, previous) << id;
-        previous = result.search.toFirst.nodes;
+        PositionSolver solver(BoardSnapshot::Take(board));
+        const auto result = solver.Problem().AsExactCover()->Search(ExactCover::Limits{});
+        ASSERT_EQ(result.solutions, 1u);
+        EXPECT_GT(result.toFirst.nodes, previous) << id;
+        previous = result.toFirst.nodes;
     }
     for (auto size : {std::pair{14, 4}, std::pair{6, 18}, std::pair{10, 12}})
         EXPECT_EQ(sizes.count(size), 1u) << size.first << "x" << size.second;
