@@ -45,11 +45,13 @@ CMainFrame::CMainFrame(CPuzzleApp& app)
     setObjectName(QStringLiteral("CMainFrame"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kTitle);
-    // The default placement, which the settings may replace.
+    // The default placement, which the settings may replace: centred, and
+    // on a small screen (or at a large scale factor) no larger than most of it.
     resize(kDefaultSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect rect(QPoint(0, 0), kDefaultSize);
-        rect.moveCenter(screen->availableGeometry().center());
+        const QRect area = screen->availableGeometry();
+        QRect rect(QPoint(0, 0), kDefaultSize.boundedTo(area.size() * 0.9));
+        rect.moveCenter(area.center());
         setGeometry(rect);
     }
     OnCreate();
