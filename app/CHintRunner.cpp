@@ -69,14 +69,14 @@ QString CHintRunner::Message(const HintSearch::Hint& hint, int piece, bool flipp
         const int number = hint.move.piece ? hint.move.piece : piece;
         const bool turnX = hint.move.flipX != flippedX;
         const bool turnY = hint.move.flipY != flippedY;
+        // Short enough for the status bar of a small window.
         if (turnX && turnY)
-            return tr("Hint: piece %1 goes where the outline shows, turned over left to right and top to bottom")
-                .arg(number);
+            return tr("Piece %1 fits the outline turned over both ways").arg(number);
         if (turnX)
-            return tr("Hint: piece %1 goes where the outline shows, turned over left to right").arg(number);
+            return tr("Piece %1 fits the outline turned over left to right").arg(number);
         if (turnY)
-            return tr("Hint: piece %1 goes where the outline shows, turned over top to bottom").arg(number);
-        return tr("Hint: piece %1 goes where the outline shows, without turning over").arg(number);
+            return tr("Piece %1 fits the outline turned over top to bottom").arg(number);
+        return tr("Piece %1 fits the outline as it lies").arg(number);
     }
     case HintSearch::Kind::Lift:
         if (hint.liftIsEnough)

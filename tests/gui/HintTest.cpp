@@ -80,7 +80,7 @@ TEST_F(Hint, OutlinesWhereTheCurrentPieceGoesUntilTheNextMove)
 
     run.Key(Qt::Key_H);
     ASSERT_TRUE(WaitUntil([&] { return Showing(); }));
-    EXPECT_TRUE(Status().currentMessage().startsWith(QLatin1String("Hint: piece 1 goes where the outline shows, ")))
+    EXPECT_TRUE(Status().currentMessage().startsWith(QLatin1String("Piece 1 fits the outline ")))
         << Status().currentMessage().toStdString();
     const std::vector<int> target = board.hintTrias;
     ASSERT_EQ(target.size(), std::size_t(first->parts.Count()));
@@ -164,7 +164,7 @@ TEST_F(Hint, TheMessageSaysHowToTurnThePieceAndFollowingItPlacesIt)
         run.Key(Qt::Key_H);
         ASSERT_TRUE(WaitUntil([&] { return Showing(); }));
         const QString message = Status().currentMessage();
-        const QString prefix = QStringLiteral("Hint: piece 1 goes where the outline shows, ");
+        const QString prefix = QStringLiteral("Piece 1 fits the outline ");
         ASSERT_TRUE(message.startsWith(prefix)) << message.toStdString();
         const QString how = message.mid(prefix.size());
         messages.insert(how);
@@ -175,11 +175,11 @@ TEST_F(Hint, TheMessageSaysHowToTurnThePieceAndFollowingItPlacesIt)
             run.TurnOver(Qt::Key_Right);
         } else if (how == QLatin1String("turned over top to bottom")) {
             run.TurnOver(Qt::Key_Up);
-        } else if (how == QLatin1String("turned over left to right and top to bottom")) {
+        } else if (how == QLatin1String("turned over both ways")) {
             run.TurnOver(Qt::Key_Left);
             run.TurnOver(Qt::Key_Down);
         } else {
-            ASSERT_EQ(how, QLatin1String("without turning over"));
+            ASSERT_EQ(how, QLatin1String("as it lies"));
         }
         // Its first part onto the outline's first tria: the outline lists the
         // trias in the order of the parts.
@@ -245,7 +245,7 @@ TEST_F(Hint, ASearchIsDroppedWhenThePlayerMovesAPiece)
     EXPECT_TRUE(cancelSeen.load());
     EXPECT_FALSE(Showing());
     EXPECT_TRUE(board.hintTrias.empty());
-    EXPECT_FALSE(Status().currentMessage().startsWith(QLatin1String("Hint")));
+    EXPECT_FALSE(Status().currentMessage().contains(QLatin1String("fits the outline")));
     EXPECT_NE(Status().currentMessage(), QLatin1String("No hint found in time"));
 
     // A search after it runs as usual, for the piece now current.
@@ -253,7 +253,7 @@ TEST_F(Hint, ASearchIsDroppedWhenThePlayerMovesAPiece)
     ASSERT_EQ(board.current, board.PieceAt(2));
     run.Key(Qt::Key_H);
     ASSERT_TRUE(WaitUntil([&] { return Showing(); }));
-    EXPECT_TRUE(Status().currentMessage().startsWith(QLatin1String("Hint: piece 2 goes where the outline shows")));
+    EXPECT_TRUE(Status().currentMessage().startsWith(QLatin1String("Piece 2 fits the outline")));
     EXPECT_EQ(run.View().Hints().DroppedAnswers(), 1);
 }
 
