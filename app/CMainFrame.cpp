@@ -89,6 +89,7 @@ void CMainFrame::CreateMenus()
 {
     m_pFileMenu = menuBar()->addMenu(tr("&File"));
     QAction* newGame = AddCommand(m_pFileMenu, ID_FILE_NEW_GAME, tr("&New Game"), tr("Start a new game"));
+    newGame->setShortcuts(StandardKeys(QKeySequence::New, "Ctrl+N"));
     connect(newGame, &QAction::triggered, this, &CMainFrame::OnFileNewGame);
     QAction* open = AddCommand(m_pFileMenu, ID_FILE_OPEN, tr("&Open"), tr("Open an existing Ostrel game file"));
     open->setShortcuts(StandardKeys(QKeySequence::Open, "Ctrl+O"));

@@ -2,6 +2,7 @@
 // levels, its live preview and what OK and Cancel do to the game.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCursor>
 #include <QFileInfo>
 #include <QImage>
@@ -465,6 +466,38 @@ TEST_F(NewGame, EnterPressesTheFocusedButton)
         }
         ASSERT_TRUE(run.WaitSettled());
     }
+}
+
+TEST_F(NewGame, CtrlNOpensItFromTheKeyboard)
+{
+    QAction* action = run.Frame().FindCommand(ID_FILE_NEW_GAME);
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+N"))));
+
+    bool shown = false;
+    bool wasNewGame = false;
+    WhenModalShows(
+        [&](QWidget* widget) {
+            auto* dlg = dynamic_cast<CNewGameDlg*>(widget);
+            wasNewGame = dlg != nullptr;
+            // The keyboard all the way: the next level, then Enter.
+            if (dlg) {
+                Press(*dlg, Qt::Key_Tab);
+                Press(*dlg, Qt::Key_Tab);
+                Press(*dlg, Qt::Key_Right);
+                Press(*dlg, Qt::Key_Return);
+            }
+            if (widget->isVisible())
+                widget->close();
+        },
+        &shown);
+    run.prompter.answers = {false};
+    run.Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(wasNewGame);
+    EXPECT_EQ(run.App().GetCurrentLevel(), 139);
+    ASSERT_TRUE(run.WaitSettled());
+    EXPECT_EQ(QSize(run.TheBoard().Cols(), run.TheBoard().Rows()), LevelSize(139));
 }
 
 }  // namespace ostrel::test
