@@ -99,9 +99,10 @@ void CNewGameDlg::OnInitDialog()
     connect(&m_ok, &QPushButton::clicked, this, &QDialog::accept);
     m_cancel.setText(QStringLiteral("Cancel"));
     m_cancel.setGeometry(du.Rect(155, 105, 55, 14));
-    // Neither button is the default one; Enter presses the button that has
-    // the focus, or OK while a level button has it.
+    // Enter presses the button that has the focus, or OK while a level
+    // button has it (and OK is then framed as the button Enter presses).
     m_ok.setAutoDefault(true);
+    m_ok.setDefault(true);
     m_cancel.setAutoDefault(true);
     connect(&m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_ok.installEventFilter(this);
@@ -174,11 +175,6 @@ bool CNewGameDlg::eventFilter(QObject* watched, QEvent* event)
     }
     auto* button = qobject_cast<QRadioButton*>(watched);
     const int id = button ? m_levels.id(button) : -1;
-    // Enter on a level starts it: OK, as the dialog's default answer.
-    if (id >= 0 && plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-        m_ok.click();
-        return true;
-    }
     const int next = (id >= 0 && plain) ? LevelAfterKey(id, key->key()) : 0;
     if (next == 0)
         return QDialog::eventFilter(watched, event);

@@ -52,8 +52,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // The arrow keys on a level button move through the twelve levels and
-    // Enter there means OK; on OK and Cancel the arrows move between the two.
+    // The arrow keys on a level button move through the twelve levels; on
+    // OK and Cancel they move between the two.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

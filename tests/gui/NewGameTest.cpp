@@ -405,6 +405,10 @@ TEST_F(NewGame, TabReachesTheLevelsAndTheArrowKeysChooseAsAClickDoes)
             EXPECT_GT(dlg.Preview()->FramesDrawn(), frames) << step.level;
         }
 
+        // On a level, OK is framed as the button that Enter presses.
+        EXPECT_TRUE(dlg.OkButton().isDefault());
+        EXPECT_FALSE(dlg.CancelButton().isDefault());
+
         // Tab leaves the group and comes back to the level now checked.
         Press(dlg, Qt::Key_Tab);
         EXPECT_EQ(dlg.focusWidget(), &dlg.OkButton());
