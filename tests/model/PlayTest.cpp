@@ -4,6 +4,8 @@
 
 #include "model/Board.h"
 #include "model/BoardFixture.h"
+#include "model/UndoHistory.h"
+#include "model/VisibleArea.h"
 
 using namespace ostrel;
 using test::AddPiece;
@@ -187,6 +189,37 @@ TEST_F(PlayTest, AHintShowsUntilTheNextMoveOfAPiece)
         {"drop without a piece", Board::kDeselectAll, [](Board& b) { b.Drop(); }, false},
         {"turn without a piece", Board::kDeselectAll, [](Board& b) { b.FlipStepX(); }, false},
         {"spin", 1, [](Board& b) { b.SpinStep(); }, false},
+        // Undo and redo put pieces elsewhere.
+        {"undo", 1, [&hint](Board& b) {
+             UndoHistory history;
+             history.BeginMove(b);
+             b.Drag(0.5f, 0.0f);
+             b.Drop();
+             history.EndMove(b);
+             b.hintTrias = hint;
+             history.Undo(b);
+         }, true},
+        {"redo", 1, [&hint](Board& b) {
+             UndoHistory history;
+             history.BeginMove(b);
+             b.Drag(0.5f, 0.0f);
+             b.Drop();
+             history.EndMove(b);
+             history.Undo(b);
+             b.hintTrias = hint;
+             history.Redo(b);
+         }, true},
+        // Gathering moves the pieces out of sight; when all are in sight
+        // already it moves nothing.
+        {"gather", 1, [](Board& b) {
+             b.current->MoveBy(200.0f, 0.0f);
+             VisibleArea::Of(b).Gather(b);
+         }, true},
+        {"gather moving nothing", 1, [&hint](Board& b) {
+             VisibleArea::Of(b).Gather(b);
+             b.hintTrias = hint;
+             VisibleArea::Of(b).Gather(b);
+         }, false},
     };
     for (const Case& c : cases) {
         board.SelectPiece(c.select);
