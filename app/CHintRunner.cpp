@@ -62,11 +62,22 @@ void CHintRunner::Deliver(std::uint64_t generation, const HintSearch::Hint& hint
         handler(hint);
 }
 
-QString CHintRunner::Message(const HintSearch::Hint& hint, int piece)
+QString CHintRunner::Message(const HintSearch::Hint& hint, int piece, bool flippedX, bool flippedY)
 {
     switch (hint.kind) {
-    case HintSearch::Kind::Place:
-        return tr("Hint: piece %1 goes where the outline shows").arg(hint.move.piece ? hint.move.piece : piece);
+    case HintSearch::Kind::Place: {
+        const int number = hint.move.piece ? hint.move.piece : piece;
+        const bool turnX = hint.move.flipX != flippedX;
+        const bool turnY = hint.move.flipY != flippedY;
+        // Short enough for the status bar of a small window.
+        if (turnX && turnY)
+            return tr("Piece %1 fits the outline turned over both ways").arg(number);
+        if (turnX)
+            return tr("Piece %1 fits the outline turned over left to right").arg(number);
+        if (turnY)
+            return tr("Piece %1 fits the outline turned over top to bottom").arg(number);
+        return tr("Piece %1 fits the outline as it lies").arg(number);
+    }
     case HintSearch::Kind::Lift:
         if (hint.liftIsEnough)
             return tr("The placed pieces cannot all stay: lift piece %1").arg(hint.lift);

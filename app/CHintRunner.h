@@ -43,8 +43,10 @@ public:
     int DroppedAnswers() const { return m_nDroppedAnswers; }
     void SetSearchGate(SearchGate gate) { m_gate = std::move(gate); }
 
-    // What the status bar says about a hint for piece.
-    static QString Message(const HintSearch::Hint& hint, int piece);
+    // What the status bar says about a hint for piece, which is turned over
+    // left to right (flippedX) and top to bottom (flippedY) as given: where
+    // it goes, and which ways it must be turned over to fit there.
+    static QString Message(const HintSearch::Hint& hint, int piece, bool flippedX, bool flippedY);
 
 private:
     void Deliver(std::uint64_t generation, const HintSearch::Hint& hint);

@@ -539,20 +539,26 @@ void CKorvanView::ShowHint()
         Say(tr("Select a piece first"));
         return;
     }
-    const int piece = m_pBoard->current->number;
+    const Piece& current = *m_pBoard->current;
+    const int piece = current.number;
+    // The answer comes only if nothing moved meanwhile, so the piece is then
+    // still turned over as it is now.
+    const bool flippedX = current.flipX.IsFlipped();
+    const bool flippedY = current.flipY.IsFlipped();
     Say(tr("Looking for a hint for piece %1...").arg(piece));
-    m_hint.Start(BoardSnapshot::Take(*m_pBoard), piece,
-                 [this, piece](const HintSearch::Hint& hint) { OnHint(hint, piece); });
+    m_hint.Start(BoardSnapshot::Take(*m_pBoard), piece, [this, piece, flippedX, flippedY](const HintSearch::Hint& hint) {
+        OnHint(hint, piece, flippedX, flippedY);
+    });
 }
 
-void CKorvanView::OnHint(const HintSearch::Hint& hint, int piece)
+void CKorvanView::OnHint(const HintSearch::Hint& hint, int piece, bool flippedX, bool flippedY)
 {
     if (hint.kind == HintSearch::Kind::Place) {
+        // Shown until the player's next move, which clears it on the board.
         m_pBoard->hintTrias = hint.move.trias;
-        m_timers.Start(TIMER_HINT, kHintShowTime);
         Render();
     }
-    Say(CHintRunner::Message(hint, piece));
+    Say(CHintRunner::Message(hint, piece, flippedX, flippedY));
 }
 
 void CKorvanView::Say(const QString& text)
@@ -606,10 +612,6 @@ void CKorvanView::OnTimer(int id)
         break;
     case TIMER_PREVIEW:
         Render();
-        break;
-    case TIMER_HINT:
-        m_timers.Kill(TIMER_HINT);
-        m_pBoard->hintTrias.clear();
         break;
     default:
         return;

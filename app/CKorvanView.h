@@ -30,14 +30,11 @@ public:
         TIMER_FLIP_X = 5,
         TIMER_FLIP_Y = 6,
         TIMER_PREVIEW = 7,
-        TIMER_HINT = 8,
     };
     static constexpr int kSpinInterval = 50;
     static constexpr int kLoadInterval = 100;
     static constexpr int kFlipInterval = 10;
     static constexpr int kPreviewInterval = 100;
-    // How long a hint's outline stays on the board.
-    static constexpr int kHintShowTime = 2000;
     static constexpr int kLastLevel = 148;
     // A saved game is a few kilobytes; anything this large is not one.
     static constexpr qint64 kMaxGameFileSize = 16 * 1024 * 1024;
@@ -71,8 +68,8 @@ public:
     void RefreshLayout();
 
     // The Hint command: looks, off the user-interface thread, for where the
-    // current piece goes; the answer outlines its place for a moment or
-    // goes to the message sink.
+    // current piece goes; the answer outlines its place until the next move
+    // of a piece, and says so, and how to turn the piece, to the message sink.
     void ShowHint();
     // Where the view's messages for the player go (the status bar).
     void SetMessageSink(std::function<void(const QString&)> sink) { m_messageSink = std::move(sink); }
@@ -133,7 +130,7 @@ private:
     void OnTimer(int id);
     // Whatever was searched on the board as it stood is out of date now.
     void BoardChanging() { m_hint.Drop(); }
-    void OnHint(const HintSearch::Hint& hint, int piece);
+    void OnHint(const HintSearch::Hint& hint, int piece, bool flippedX, bool flippedY);
     void Say(const QString& text);
     void PickAt(double x, double y);
     // The board's Drop as a player's drop: a piece let go wholly out of

@@ -45,11 +45,13 @@ CMainFrame::CMainFrame(CPuzzleApp& app)
     setObjectName(QStringLiteral("CMainFrame"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kTitle);
-    // The default placement, which the settings may replace.
+    // The default placement, which the settings may replace: centred, and
+    // on a small screen (or at a large scale factor) no larger than most of it.
     resize(kDefaultSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect rect(QPoint(0, 0), kDefaultSize);
-        rect.moveCenter(screen->availableGeometry().center());
+        const QRect area = screen->availableGeometry();
+        QRect rect(QPoint(0, 0), kDefaultSize.boundedTo(area.size() * 0.9));
+        rect.moveCenter(area.center());
         setGeometry(rect);
     }
     OnCreate();
@@ -87,6 +89,7 @@ void CMainFrame::CreateMenus()
 {
     m_pFileMenu = menuBar()->addMenu(tr("&File"));
     QAction* newGame = AddCommand(m_pFileMenu, ID_FILE_NEW_GAME, tr("&New Game"), tr("Start a new game"));
+    newGame->setShortcuts(StandardKeys(QKeySequence::New, "Ctrl+N"));
     connect(newGame, &QAction::triggered, this, &CMainFrame::OnFileNewGame);
     QAction* open = AddCommand(m_pFileMenu, ID_FILE_OPEN, tr("&Open"), tr("Open an existing Ostrel game file"));
     open->setShortcuts(StandardKeys(QKeySequence::Open, "Ctrl+O"));

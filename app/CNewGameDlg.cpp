@@ -1,7 +1,9 @@
 #include "app/CNewGameDlg.h"
 
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <vector>
 
 #include "app/CKorvanView.h"
 #include "ui/DialogUnits.h"
@@ -72,8 +74,10 @@ void CNewGameDlg::OnInitDialog()
         button->setObjectName(QString::number(id));
         // The caption stands left of the button.
         button->setLayoutDirection(Qt::RightToLeft);
-        // Reached by clicking, not by the Tab key.
+        // Tab stops at one button of the group (UpdateTabStop); the arrow
+        // keys move from there.
         button->setFocusPolicy(Qt::ClickFocus);
+        button->installEventFilter(this);
         const Band& band = kBands[index / 4];
         button->setGeometry(
             du.Rect(kButtonX0 + kButtonStep * (index % 4), band.buttonY, kButtonSize.width(), kButtonSize.height()));
@@ -95,22 +99,90 @@ void CNewGameDlg::OnInitDialog()
     connect(&m_ok, &QPushButton::clicked, this, &QDialog::accept);
     m_cancel.setText(QStringLiteral("Cancel"));
     m_cancel.setGeometry(du.Rect(155, 105, 55, 14));
-    m_cancel.setAutoDefault(false);
+    // Enter presses the button that has the focus, or OK while a level
+    // button has it (and OK is then framed as the button Enter presses).
+    m_ok.setAutoDefault(true);
+    m_ok.setDefault(true);
+    m_cancel.setAutoDefault(true);
     connect(&m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_ok.installEventFilter(this);
+    m_cancel.installEventFilter(this);
     m_ok.raise();
     m_cancel.raise();
 
     for (int index = 9; index < kLevels; ++index)
         makeButton(index);
 
+    // The focus chain in the template's order.
+    std::vector<QWidget*> chain(m_buttons.begin(), m_buttons.begin() + 9);
+    chain.push_back(&m_ok);
+    chain.push_back(&m_cancel);
+    chain.insert(chain.end(), m_buttons.begin() + 9, m_buttons.end());
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+
     // One group across the three bands: checking one level unchecks the others.
     m_levels.setExclusive(true);
     connect(&m_levels, &QButtonGroup::idClicked, this, [this](int id) { OnLevelButton(unsigned(id)); });
+    connect(&m_levels, &QButtonGroup::idToggled, this, [this] { UpdateTabStop(); });
 
     // A level with no button (the one after the last) checks none.
     if (QRadioButton* button = LevelButton(m_nLevel))
         button->setChecked(true);
+    UpdateTabStop();
     m_ok.setFocus(Qt::OtherFocusReason);
+}
+
+void CNewGameDlg::UpdateTabStop()
+{
+    QAbstractButton* stop = m_levels.checkedButton() ? m_levels.checkedButton() : m_buttons[0];
+    for (QRadioButton* button : m_buttons)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+int CNewGameDlg::LevelAfterKey(int id, int key)
+{
+    constexpr int kPerBand = 4;
+    const int index = id - kFirstLevel;
+    switch (key) {
+    case Qt::Key_Left:
+        return kFirstLevel + (index + kLevels - 1) % kLevels;
+    case Qt::Key_Right:
+        return kFirstLevel + (index + 1) % kLevels;
+    case Qt::Key_Up:
+        return kFirstLevel + (index + kLevels - kPerBand) % kLevels;
+    case Qt::Key_Down:
+        return kFirstLevel + (index + kPerBand) % kLevels;
+    default:
+        return 0;
+    }
+}
+
+bool CNewGameDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool arrow = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Up ||
+                       key->key() == Qt::Key_Down;
+    // On OK and Cancel the arrow keys go from one to the other and never into
+    // the levels, so that they cannot change the level chosen by the way.
+    if ((watched == &m_ok || watched == &m_cancel) && plain && arrow) {
+        const bool back = key->key() == Qt::Key_Left || key->key() == Qt::Key_Up;
+        (back ? m_ok : m_cancel).setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+    }
+    auto* button = qobject_cast<QRadioButton*>(watched);
+    const int id = button ? m_levels.id(button) : -1;
+    const int next = (id >= 0 && plain) ? LevelAfterKey(id, key->key()) : 0;
+    if (next == 0)
+        return QDialog::eventFilter(watched, event);
+    // As a click on that button: checked, chosen and shown at once.
+    QRadioButton* target = LevelButton(next);
+    target->setFocus(Qt::TabFocusReason);
+    target->click();
+    return true;
 }
 
 QRadioButton* CNewGameDlg::LevelButton(int id) const

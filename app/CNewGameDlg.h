@@ -52,10 +52,20 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The arrow keys on a level button move through the twelve levels; on
+    // OK and Cancel they move between the two.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnCreate();
     void OnInitDialog();
+    // Tab reaches the level group at one button: the checked one, or the
+    // first when none is checked.
+    void UpdateTabStop();
+    // The level an arrow key leads to from level id: Left and Right step
+    // through all twelve in order, Up and Down to the same place in the band
+    // above or below; both wrap around. 0 for any other key.
+    static int LevelAfterKey(int id, int key);
 
     CKorvanView* m_pShareView;
     // A child of the dialog, deleted with it.

@@ -1,10 +1,12 @@
 #include "app/CPuzzleApp.h"
 
+#include <QApplication>
 #include <QWidget>
 #include <utility>
 
 #include "app/CKorvanView.h"
 #include "app/CMainFrame.h"
+#include "app/DesktopIdentity.h"
 #include "platform/DialogPrompter.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CaptionFont.h"
@@ -55,9 +57,16 @@ bool CPuzzleApp::InitInstance(const QString& gameFile, QString* problem)
             *problem = reason;
     }
 
+    // Before any window exists: the desktop matches windows to the menu
+    // entry by this name, and every window of the program, dialogs too,
+    // carries the program's icon.
+    QGuiApplication::setDesktopFileName(DesktopFileName());
+    QApplication::setWindowIcon(AppIcon());
+
     // The frame makes its status bar and its view, which starts turning the
     // board into view.
     m_pMainWnd = new CMainFrame(*this);
+    m_pMainWnd->setWindowIcon(QApplication::windowIcon());
     LoadSettings();
     SetWindowPlacement(*m_pMainWnd, m_wp);
     m_pMainWnd->show();

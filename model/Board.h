@@ -97,8 +97,9 @@ public:
 
     bool showTriaGrid = false;
     bool showIndices = false;
-    // Trias, by index, marked for a moment to show where a piece goes; drawn
-    // over the pieces in the Draw pass only. Indices naming no tria are skipped.
+    // Trias, by index, marked to show where a piece goes, until the next move
+    // of a piece begins (a drag or a turn-over); drawn over the pieces in the
+    // Draw pass only. Indices naming no tria are skipped.
     std::vector<int> hintTrias;
     FlipHandle flipXHandle;
     FlipHandle flipYHandle;

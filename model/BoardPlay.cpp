@@ -26,6 +26,9 @@ void Board::Drag(float dx, float dy)
 {
     if (!current)
         return;
+    // A hint shows until the player's next move; a move starts with a drag
+    // or a turn-over, and a drop only ends it (a click moves nothing).
+    hintTrias.clear();
     ClearMarks();
     current->MoveBy(dx, dy);
 }
@@ -92,6 +95,7 @@ bool Board::FlipStepX()
 {
     if (!current)
         return false;
+    hintTrias.clear();
     if (current->FlipStepX())
         return true;
     Drag(0.0f, 0.0f);
@@ -103,6 +107,7 @@ bool Board::FlipStepY()
 {
     if (!current)
         return false;
+    hintTrias.clear();
     if (current->FlipStepY())
         return true;
     Drag(0.0f, 0.0f);

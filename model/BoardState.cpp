@@ -70,6 +70,8 @@ bool BoardState::Restore(Board& board) const
     for (Vertex* v : board.vertices)
         v->state = vertexStates[i++];
     board.current = board.PieceAt(current);
+    // The pieces moved: a hint shown for the position left no longer holds.
+    board.hintTrias.clear();
     return true;
 }
 

@@ -244,6 +244,9 @@ int VisibleArea::Gather(Board& board) const
         settled.push_back(std::move(outline));
     }
     board.ClearMarks();
+    // Gathering is a move: a hint shows until the next one.
+    if (moved > 0)
+        board.hintTrias.clear();
     return moved;
 }
 

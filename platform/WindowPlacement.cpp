@@ -41,6 +41,36 @@ int ClampedSpan(int from, int to)
     return int(std::clamp<std::int64_t>(span, 0, kMaxSpan));
 }
 
+// The screen that shows a rectangle given in device pixels: the one whose
+// pixels hold its centre, else the nearest, else the primary screen.
+const QScreen* ScreenOfDeviceRect(const QRect& rect)
+{
+    const QPoint centre = rect.center();
+    const QScreen* nearest = QGuiApplication::primaryScreen();
+    std::int64_t nearestDistance = INT64_MAX;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = ToDevicePixels(screen->geometry(), screen);
+        if (area.contains(centre))
+            return screen;
+        const std::int64_t dx = std::int64_t(area.center().x()) - centre.x();
+        const std::int64_t dy = std::int64_t(area.center().y()) - centre.y();
+        if (dx * dx + dy * dy < nearestDistance) {
+            nearestDistance = dx * dx + dy * dy;
+            nearest = screen;
+        }
+    }
+    return nearest;
+}
+
+// A rectangle no larger than area, moved as little as needed to lie within it.
+QRect CutTo(QRect rect, const QRect& area)
+{
+    rect.setSize(rect.size().boundedTo(area.size()));
+    rect.moveLeft(std::clamp(rect.left(), area.left(), area.right() - rect.width() + 1));
+    rect.moveTop(std::clamp(rect.top(), area.top(), area.bottom() - rect.height() + 1));
+    return rect;
+}
+
 }  // namespace
 
 WindowPlacement GetWindowPlacement(const QWidget& window)
@@ -55,7 +85,8 @@ WindowPlacement GetWindowPlacement(const QWidget& window)
         wp.showCmd = ShowState::ShowNormal;
     if ((state & Qt::WindowMinimized) && (state & Qt::WindowMaximized))
         wp.flags |= kRestoreToMaximized;
-    const QRect normal = window.normalGeometry().isValid() ? window.normalGeometry() : window.geometry();
+    const QRect logical = window.normalGeometry().isValid() ? window.normalGeometry() : window.geometry();
+    const QRect normal = ToDevicePixels(logical, window.screen());
     wp.left = normal.left();
     wp.top = normal.top();
     wp.right = normal.left() + normal.width();
@@ -63,15 +94,34 @@ WindowPlacement GetWindowPlacement(const QWidget& window)
     return wp;
 }
 
+QRect ToDevicePixels(const QRect& rect, const QScreen* screen)
+{
+    if (!screen)
+        return rect;
+    const double ratio = screen->devicePixelRatio();
+    const QPoint origin = screen->geometry().topLeft();
+    const QPoint topLeft = origin + (rect.topLeft() - origin) * ratio;
+    return QRect(topLeft, QSize(qRound(rect.width() * ratio), qRound(rect.height() * ratio)));
+}
+
+QRect FromDevicePixels(const QRect& rect)
+{
+    const QScreen* screen = ScreenOfDeviceRect(rect);
+    if (!screen)
+        return rect;
+    const double ratio = screen->devicePixelRatio();
+    const QPoint origin = screen->geometry().topLeft();
+    const QPoint topLeft = origin + (rect.topLeft() - origin) / ratio;
+    return QRect(topLeft, QSize(qRound(rect.width() / ratio), qRound(rect.height() / ratio)));
+}
+
 QRect VisibleRect(int left, int top, int right, int bottom)
 {
-    int width = ClampedSpan(left, right);
-    int height = ClampedSpan(top, bottom);
-    if (width < kMinWidth || height < kMinHeight) {
-        width = std::max(width, kMinWidth);
-        height = std::max(height, kMinHeight);
-    }
-    QRect rect(ClampedCoordinate(left), ClampedCoordinate(top), width, height);
+    const QRect device(ClampedCoordinate(left), ClampedCoordinate(top), ClampedSpan(left, right),
+                       ClampedSpan(top, bottom));
+    QRect rect = FromDevicePixels(device);
+    if (rect.width() < kMinWidth || rect.height() < kMinHeight)
+        rect.setSize(rect.size().expandedTo(QSize(kMinWidth, kMinHeight)));
 
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.isEmpty())
@@ -82,8 +132,13 @@ QRect VisibleRect(int left, int top, int right, int bottom)
         const QRect area = screen->availableGeometry();
         const QRect shown = area.intersected(rect);
         if (shown.width() >= std::min(kGrabWidth, rect.width()) &&
-            shown.height() >= std::min(kGrabHeight, rect.height()))
+            shown.height() >= std::min(kGrabHeight, rect.height())) {
+            // Larger than the screen that shows it (saved on a larger
+            // screen, or at a smaller scale): cut to that screen.
+            if (rect.width() > area.width() || rect.height() > area.height())
+                return CutTo(rect, area);
             return rect;
+        }
         const std::int64_t dx = std::int64_t(area.center().x()) - rect.center().x();
         const std::int64_t dy = std::int64_t(area.center().y()) - rect.center().y();
         const std::int64_t distance = dx * dx + dy * dy;
@@ -95,7 +150,7 @@ QRect VisibleRect(int left, int top, int right, int bottom)
 
     // Off every screen: centred on the nearest, no larger than it.
     const QRect area = nearest->availableGeometry();
-    rect.setSize(QSize(std::min(rect.width(), area.width()), std::min(rect.height(), area.height())));
+    rect.setSize(rect.size().boundedTo(area.size()));
     rect.moveCenter(area.center());
     return rect;
 }

@@ -2,8 +2,9 @@
 // the program stores them in its settings, and how they map onto a Qt window.
 #pragma once
 
-class QWidget;
 class QRect;
+class QScreen;
+class QWidget;
 
 namespace ostrel {
 
@@ -31,7 +32,9 @@ struct WindowPlacement {
     int minX = -1, minY = -1;
     int maxX = -1, maxY = -1;
     // The normal (not maximised, not minimised) rectangle of the window's
-    // client area; right and bottom lie one past the last pixel.
+    // client area, in the screen's own pixels, so that a placement keeps its
+    // place whatever scale factor the next run has; right and bottom lie one
+    // past the last pixel.
     int left = 0, top = 0, right = 0, bottom = 0;
 
     bool operator==(const WindowPlacement&) const = default;
@@ -43,11 +46,19 @@ WindowPlacement GetWindowPlacement(const QWidget& window);
 
 // Gives the window the placement's normal rectangle and show state; it takes
 // effect when the window is shown. A rectangle that no screen shows enough of
-// to grab comes back on the screen nearest to it, a rectangle larger than that
-// screen is cut to it, and one too small to use gets a usable size.
+// to grab comes back on the screen nearest to it, a rectangle larger than the
+// screen that shows it is cut to that screen, and one too small to use gets a
+// usable size.
 void SetWindowPlacement(QWidget& window, const WindowPlacement& placement);
 
-// The rectangle that SetWindowPlacement gives a window for a saved one.
+// The rectangle, in Qt's geometry units, that SetWindowPlacement gives a
+// window for a saved one (in the screen's pixels).
 QRect VisibleRect(int left, int top, int right, int bottom);
+
+// A rectangle in Qt's geometry units on screen, in that screen's own pixels
+// (Qt's units are larger by the screen's scale factor); and back, on the
+// screen whose pixels show the rectangle.
+QRect ToDevicePixels(const QRect& rect, const QScreen* screen);
+QRect FromDevicePixels(const QRect& rect);
 
 }  // namespace ostrel

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "GameRun.h"
@@ -206,6 +210,39 @@ TEST_F(Frame, TheViewShowsTheReticleCursor)
     const QImage image = cursor.pixmap().toImage();
     EXPECT_EQ(image.size(), QSize(32, 32));
     EXPECT_EQ(image.pixel(8, 8), qRgba(255, 255, 255, 255));
+}
+
+TEST_F(Frame, TheWindowCarriesTheDesktopEntrysNameAndIcon)
+{
+    // The name the desktop matches the window by is the entry's file name,
+    // and the entry shows the icon of that name.
+    const QDir desktop(QStringLiteral(OSTREL_SOURCE_DIR "/desktop"));
+    const QString name = QGuiApplication::desktopFileName();
+    const QString entry = ReadFileText(desktop.filePath(name + QStringLiteral(".desktop")));
+    ASSERT_FALSE(entry.isEmpty()) << "no desktop entry " << name.toStdString();
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nIcon=") + name + QLatin1Char('\n')));
+
+    // The window's icon is the entry's icon, pixel for pixel, in each size.
+    const QIcon icon = run.Frame().windowIcon();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QImage expected(desktop.filePath(QStringLiteral("icons/png/%1/%2.png").arg(size).arg(name)));
+        ASSERT_FALSE(expected.isNull()) << size;
+        const QImage shown = icon.pixmap(QSize(size, size), 1.0).toImage();
+        EXPECT_TRUE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                    expected.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << "icon size " << size;
+    }
+    // Dialogs carry it too.
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), icon.cacheKey());
+
+    // The X server holds it on the window, where window lists and task bars read it.
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(run.Frame().winId()), QStringLiteral("_NET_WM_ICON")});
+    ASSERT_TRUE(xprop.waitForFinished(5000));
+    const QString property = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    for (const char* size : {"16 x 16", "32 x 32", "48 x 48", "128 x 128"})
+        EXPECT_TRUE(property.contains(QStringLiteral("Icon (") + QLatin1String(size) + QLatin1Char(')'))) << size;
 }
 
 }  // namespace ostrel::test

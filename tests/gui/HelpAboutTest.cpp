@@ -1,6 +1,9 @@
 // The Help menu: the program's own help window and the About box.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include "GameRun.h"
@@ -82,6 +85,46 @@ TEST_F(HelpAbout, AboutShowsTheAboutBoxModallyOverTheMainWindow)
     EXPECT_TRUE(run.Frame().findChildren<CAboutDlg*>().isEmpty());
     // The game goes on as before.
     EXPECT_TRUE(run.WaitSettled());
+}
+
+TEST_F(HelpAbout, TheHelpNamesEveryKeyTheMenusShow)
+{
+    auto page = [](const char* name) {
+        QFile file(QStringLiteral(":/help/") + QLatin1String(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return QString::fromUtf8(file.readAll());
+    };
+    // The help pages come with the help window.
+    run.Key(Qt::Key_F1);
+    ASSERT_TRUE(WaitUntil([&] { return run.Frame().findChild<CHelpWindow*>() != nullptr; }));
+    const QString keys = page("controls.html");
+    const QString menus = page("menus.html");
+
+    int shortcuts = 0;
+    for (QAction* menu : run.Frame().menuBar()->actions()) {
+        if (!menu->menu())
+            continue;
+        for (QAction* item : menu->menu()->actions()) {
+            const QString command = QString(item->text()).remove(QLatin1Char('&')).remove(QStringLiteral("..."));
+            for (const QKeySequence& shortcut : item->shortcuts()) {
+                ++shortcuts;
+                const QString key = shortcut.toString(QKeySequence::PortableText);
+                // In the keys table, beside the command it runs...
+                EXPECT_TRUE(keys.contains(QStringLiteral("<td>") + key + QStringLiteral("</td>")) ||
+                            keys.contains(QStringLiteral("<td>") + key + QStringLiteral(" or ")) ||
+                            keys.contains(QStringLiteral(" or ") + key + QStringLiteral("</td>")))
+                    << key.toStdString() << " is not in the keys table";
+                EXPECT_TRUE(keys.contains(QStringLiteral("&gt; ") + command + QStringLiteral("</td>")))
+                    << command.toStdString() << " is not in the keys table";
+                // ...and with the command on the menus page.
+                EXPECT_TRUE(menus.contains(QStringLiteral("<b>") + command + QStringLiteral("</b> (")))
+                    << command.toStdString() << " is not on the menus page with its key";
+                EXPECT_TRUE(menus.contains(key)) << key.toStdString() << " is not on the menus page";
+            }
+        }
+    }
+    // New Game, Open, Save, Save As, Exit, Hint and Help Topics at least.
+    EXPECT_GE(shortcuts, 7);
 }
 
 }  // namespace ostrel::test

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <set>
 
 #include "GameRun.h"
@@ -33,7 +34,7 @@ protected:
     }
 
     CCtrlStatus& Status() { return run.Frame().GetStatusBar(); }
-    bool Showing() { return run.View().Timers().IsRunning(CKorvanView::TIMER_HINT); }
+    bool Showing() { return !run.TheBoard().hintTrias.empty(); }
 
     // How many of the trias lie under the hint's colour in what the view shows.
     int TriasInHintColour(const std::vector<int>& trias)
@@ -66,7 +67,7 @@ TEST_F(Hint, TheViewMenuOffersItWithItsKey)
     EXPECT_TRUE(action->isEnabled());
 }
 
-TEST_F(Hint, OutlinesWhereTheCurrentPieceGoesForAMoment)
+TEST_F(Hint, OutlinesWhereTheCurrentPieceGoesUntilTheNextMove)
 {
     Board& board = run.TheBoard();
     Piece* first = board.PieceAt(1);
@@ -79,8 +80,8 @@ TEST_F(Hint, OutlinesWhereTheCurrentPieceGoesForAMoment)
 
     run.Key(Qt::Key_H);
     ASSERT_TRUE(WaitUntil([&] { return Showing(); }));
-    EXPECT_EQ(run.View().Timers().Interval(CKorvanView::TIMER_HINT), CKorvanView::kHintShowTime);
-    EXPECT_EQ(Status().currentMessage(), QLatin1String("Hint: piece 1 goes where the outline shows"));
+    EXPECT_TRUE(Status().currentMessage().startsWith(QLatin1String("Piece 1 fits the outline ")))
+        << Status().currentMessage().toStdString();
     const std::vector<int> target = board.hintTrias;
     ASSERT_EQ(target.size(), std::size_t(first->parts.Count()));
     // Free trias, one for each part, which the mark covers while it shows.
@@ -95,10 +96,106 @@ TEST_F(Hint, OutlinesWhereTheCurrentPieceGoesForAMoment)
             others.push_back(index);
     EXPECT_EQ(TriasInHintColour(others), 0);
 
-    // It goes by itself after its time, and the board shows as before.
-    ASSERT_TRUE(WaitUntil([&] { return !Showing(); }, 3 * CKorvanView::kHintShowTime));
-    EXPECT_TRUE(board.hintTrias.empty());
-    EXPECT_EQ(TriasInHintColour(target), 0);
+    // It stays while the player thinks, whatever draws meanwhile.
+    QTest::qWait(2500);
+    run.Command(ID_VIEW_SPIN);
+    ASSERT_TRUE(run.WaitSettled());
+    EXPECT_EQ(board.hintTrias, target);
+    EXPECT_EQ(TriasInHintColour(target), int(target.size()));
+    // Clicking a piece, to choose it or another, is no move either.
+    run.Release(run.GrabPiece(2));
+    run.Release(run.GrabPiece(1));
+    EXPECT_EQ(board.hintTrias, target);
+
+    // Each kind of move takes it away, and the board shows as before.
+    const struct {
+        const char* what;
+        std::function<void()> move;
+    } moves[] = {
+        {"drag", [&] {
+             const QPointF from = run.GrabPiece(1);
+             run.MoveTo(from + QPointF(6, 4));
+             EXPECT_FALSE(Showing()) << "during the drag";
+             run.Release(from + QPointF(6, 4));
+         }},
+        {"turn over with a key", [&] {
+             run.Key(Qt::Key_Up);
+             EXPECT_FALSE(Showing()) << "as the turn begins";
+             WaitUntil([&] { return !run.View().Timers().IsRunning(CKorvanView::TIMER_FLIP_Y); });
+         }},
+        {"turn over with the red arrows", [&] {
+             const QPointF handle = run.HandleOnScreen(0);
+             run.Press(handle);
+             run.Release(handle);
+             WaitUntil([&] { return !run.View().Timers().IsRunning(CKorvanView::TIMER_FLIP_X); });
+         }},
+    };
+    for (const auto& m : moves) {
+        run.Release(run.GrabPiece(1));
+        run.Key(Qt::Key_H);
+        ASSERT_TRUE(WaitUntil([&] { return Showing(); })) << m.what;
+        m.move();
+        EXPECT_TRUE(board.hintTrias.empty()) << m.what;
+        run.View().Render();
+        EXPECT_EQ(TriasInHintColour(target), 0) << m.what;
+    }
+}
+
+TEST_F(Hint, TheMessageSaysHowToTurnThePieceAndFollowingItPlacesIt)
+{
+    // Piece 1 of the first level, turned over beforehand in each of the four
+    // ways: the message names the turns still needed, and doing what it says
+    // puts the piece on the outline.
+    const int turnsBefore[][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    std::set<QString> messages;
+    for (const auto& before : turnsBefore) {
+        SCOPED_TRACE(before[0] * 10 + before[1]);
+        run.View().StartLevel(137);
+        ASSERT_TRUE(run.WaitSettled());
+        Board& board = run.TheBoard();
+        Piece* piece = board.PieceAt(1);
+        run.Release(run.GrabPiece(1));
+        ASSERT_EQ(board.current, piece);
+        if (before[0])
+            run.TurnOver(Qt::Key_Left);
+        if (before[1])
+            run.TurnOver(Qt::Key_Down);
+
+        run.Key(Qt::Key_H);
+        ASSERT_TRUE(WaitUntil([&] { return Showing(); }));
+        const QString message = Status().currentMessage();
+        const QString prefix = QStringLiteral("Piece 1 fits the outline ");
+        ASSERT_TRUE(message.startsWith(prefix)) << message.toStdString();
+        const QString how = message.mid(prefix.size());
+        messages.insert(how);
+        const std::vector<int> outline = board.hintTrias;
+
+        // Do as it says.
+        if (how == QLatin1String("turned over left to right")) {
+            run.TurnOver(Qt::Key_Right);
+        } else if (how == QLatin1String("turned over top to bottom")) {
+            run.TurnOver(Qt::Key_Up);
+        } else if (how == QLatin1String("turned over both ways")) {
+            run.TurnOver(Qt::Key_Left);
+            run.TurnOver(Qt::Key_Down);
+        } else {
+            ASSERT_EQ(how, QLatin1String("as it lies"));
+        }
+        // Its first part onto the outline's first tria: the outline lists the
+        // trias in the order of the parts.
+        const Tria* goal = board.TriaAt(outline.front());
+        ASSERT_NE(goal, nullptr);
+        const QPointF from = run.GrabPiece(1);
+        const QPointF shift = run.Screen(goal->x, goal->y) - run.PartOnScreen(*piece, *piece->parts.At(0));
+        for (int i = 1; i <= 5; ++i)
+            run.MoveTo(from + shift * (i / 5.0));
+        run.Release(from + shift);
+        EXPECT_EQ(piece->state, Piece::Placed);
+        for (int index : outline)
+            EXPECT_NE(board.TriaAt(index)->occupied, 0) << index;
+    }
+    // Turned beforehand in four ways, the piece needed four different answers.
+    EXPECT_EQ(messages.size(), 4u);
 }
 
 TEST_F(Hint, WithoutACurrentPieceTheStatusBarAsksForOne)
@@ -148,7 +245,7 @@ TEST_F(Hint, ASearchIsDroppedWhenThePlayerMovesAPiece)
     EXPECT_TRUE(cancelSeen.load());
     EXPECT_FALSE(Showing());
     EXPECT_TRUE(board.hintTrias.empty());
-    EXPECT_FALSE(Status().currentMessage().startsWith(QLatin1String("Hint")));
+    EXPECT_FALSE(Status().currentMessage().contains(QLatin1String("fits the outline")));
     EXPECT_NE(Status().currentMessage(), QLatin1String("No hint found in time"));
 
     // A search after it runs as usual, for the piece now current.
@@ -156,7 +253,7 @@ TEST_F(Hint, ASearchIsDroppedWhenThePlayerMovesAPiece)
     ASSERT_EQ(board.current, board.PieceAt(2));
     run.Key(Qt::Key_H);
     ASSERT_TRUE(WaitUntil([&] { return Showing(); }));
-    EXPECT_EQ(Status().currentMessage(), QLatin1String("Hint: piece 2 goes where the outline shows"));
+    EXPECT_TRUE(Status().currentMessage().startsWith(QLatin1String("Piece 2 fits the outline")));
     EXPECT_EQ(run.View().Hints().DroppedAnswers(), 1);
 }
 

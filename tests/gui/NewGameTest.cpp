@@ -2,6 +2,7 @@
 // levels, its live preview and what OK and Cancel do to the game.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCursor>
 #include <QFileInfo>
 #include <QImage>
@@ -355,6 +356,152 @@ TEST_F(NewGame, ThePreviewDrawsItsPiecesWithTheGamesListsAndTurnsThem)
     EXPECT_EQ(after.linkList, lists.linkList);
     EXPECT_EQ(after.digitBase, lists.digitBase);
     EXPECT_EQ(after.handleList, lists.handleList);
+}
+
+// Keys reach the dialog as a player's keys do, through its window.
+void Press(CNewGameDlg& dlg, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(dlg.windowHandle(), Qt::Key(key), modifiers);
+}
+
+TEST_F(NewGame, TabReachesTheLevelsAndTheArrowKeysChooseAsAClickDoes)
+{
+    run.prompter.answers = {false};
+    RunDialog([&](CNewGameDlg& dlg) {
+        ASSERT_EQ(dlg.focusWidget(), &dlg.OkButton());
+        // OK, Cancel, then the group at its checked level, then OK again.
+        Press(dlg, Qt::Key_Tab);
+        EXPECT_EQ(dlg.focusWidget(), &dlg.CancelButton());
+        Press(dlg, Qt::Key_Tab);
+        EXPECT_EQ(dlg.focusWidget(), dlg.LevelButton(138));
+        Press(dlg, Qt::Key_Tab);
+        EXPECT_EQ(dlg.focusWidget(), &dlg.OkButton());
+        Press(dlg, Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(dlg.focusWidget(), dlg.LevelButton(138));
+
+        // Left and Right step through the twelve in order, Up and Down to the
+        // same place in the next band; both wrap around.
+        struct Step {
+            int key;
+            int level;
+        };
+        const Step steps[] = {
+            {Qt::Key_Right, 139}, {Qt::Key_Right, 140}, {Qt::Key_Right, 141},  // into the next band
+            {Qt::Key_Down, 145},  {Qt::Key_Down, 137},                         // past the last band
+            {Qt::Key_Left, 148},                                               // before the first level
+            {Qt::Key_Up, 144},    {Qt::Key_Right, 145}, {Qt::Key_Up, 141},     {Qt::Key_Up, 137},
+            {Qt::Key_Up, 145},    {Qt::Key_Left, 144},
+        };
+        for (const Step& step : steps) {
+            const long frames = dlg.Preview()->FramesDrawn();
+            Press(dlg, step.key);
+            EXPECT_EQ(dlg.focusWidget(), dlg.LevelButton(step.level)) << step.level;
+            EXPECT_EQ(Checked(dlg), std::vector<int>{step.level});
+            EXPECT_EQ(dlg.m_nLevel, step.level);
+            // The preview shows it at once, as after a click.
+            EXPECT_EQ(QSize(dlg.Preview()->GetBoard()->Cols(), dlg.Preview()->GetBoard()->Rows()),
+                      LevelSize(step.level))
+                << step.level;
+            EXPECT_GT(dlg.Preview()->FramesDrawn(), frames) << step.level;
+        }
+
+        // On a level, OK is framed as the button that Enter presses.
+        EXPECT_TRUE(dlg.OkButton().isDefault());
+        EXPECT_FALSE(dlg.CancelButton().isDefault());
+
+        // Tab leaves the group and comes back to the level now checked.
+        Press(dlg, Qt::Key_Tab);
+        EXPECT_EQ(dlg.focusWidget(), &dlg.OkButton());
+        Press(dlg, Qt::Key_Tab);
+        Press(dlg, Qt::Key_Tab);
+        EXPECT_EQ(dlg.focusWidget(), dlg.LevelButton(144));
+        // A click moves the group's tab stop to the level clicked.
+        Click(dlg.LevelButton(142));
+        Press(dlg, Qt::Key_Tab);
+        Press(dlg, Qt::Key_Tab);
+        Press(dlg, Qt::Key_Tab);
+        EXPECT_EQ(dlg.focusWidget(), dlg.LevelButton(142));
+        Press(dlg, Qt::Key_Left);
+        EXPECT_EQ(Checked(dlg), std::vector<int>{141});
+
+        // Enter on a level starts it.
+        Press(dlg, Qt::Key_Return);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(run.App().GetCurrentLevel(), 141);
+    EXPECT_EQ(run.View().GetPendingLevel(), 141);
+}
+
+TEST_F(NewGame, EnterPressesTheFocusedButton)
+{
+    struct Case {
+        std::vector<int> moves;  // keys pressed first, from OK
+        int key;
+        QDialog::DialogCode result;
+        int level;  // the current level afterwards
+    };
+    const Case cases[] = {
+        {{}, Qt::Key_Return, QDialog::Accepted, 138},
+        {{Qt::Key_Tab}, Qt::Key_Return, QDialog::Rejected, 137},  // Cancel
+        {{Qt::Key_Tab}, Qt::Key_Enter, QDialog::Rejected, 137},   // the keypad's Enter
+        {{Qt::Key_Right}, Qt::Key_Return, QDialog::Rejected, 137},
+        {{Qt::Key_Right, Qt::Key_Left}, Qt::Key_Return, QDialog::Accepted, 138},
+        {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down}, Qt::Key_Return, QDialog::Accepted, 142},
+        {{}, Qt::Key_Escape, QDialog::Rejected, 137},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(index++);
+        run.App().SetCurrentLevel(137);
+        const std::string before = Document(run.TheBoard());
+        run.prompter.answers = {false};
+        RunDialog([&](CNewGameDlg& dlg) {
+            for (int key : c.moves)
+                Press(dlg, key);
+            Press(dlg, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            EXPECT_FALSE(dlg.isVisible());
+            EXPECT_EQ(dlg.result(), c.result);
+        });
+        EXPECT_EQ(run.App().GetCurrentLevel(), c.level);
+        if (c.result == QDialog::Rejected) {
+            EXPECT_FALSE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_LEVEL));
+            EXPECT_EQ(Document(run.TheBoard()), before);
+        }
+        ASSERT_TRUE(run.WaitSettled());
+    }
+}
+
+TEST_F(NewGame, CtrlNOpensItFromTheKeyboard)
+{
+    QAction* action = run.Frame().FindCommand(ID_FILE_NEW_GAME);
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+N"))));
+
+    bool shown = false;
+    bool wasNewGame = false;
+    WhenModalShows(
+        [&](QWidget* widget) {
+            auto* dlg = dynamic_cast<CNewGameDlg*>(widget);
+            wasNewGame = dlg != nullptr;
+            // The keyboard all the way: the next level, then Enter.
+            if (dlg) {
+                Press(*dlg, Qt::Key_Tab);
+                Press(*dlg, Qt::Key_Tab);
+                Press(*dlg, Qt::Key_Right);
+                Press(*dlg, Qt::Key_Return);
+            }
+            if (widget->isVisible())
+                widget->close();
+        },
+        &shown);
+    run.prompter.answers = {false};
+    run.Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(wasNewGame);
+    EXPECT_EQ(run.App().GetCurrentLevel(), 139);
+    ASSERT_TRUE(run.WaitSettled());
+    EXPECT_EQ(QSize(run.TheBoard().Cols(), run.TheBoard().Rows()), LevelSize(139));
 }
 
 }  // namespace ostrel::test

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <climits>
 
@@ -39,6 +41,25 @@ bool OnSomeScreen(const QRect& rect)
             return true;
     }
     return false;
+}
+
+// Where the X server has a top-level window, in its own pixels, as xdotool
+// reports it: independent of Qt's scaling.
+QRect ServerGeometry(const QWidget& window)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("getwindowgeometry"), QString::number(window.winId())});
+    if (!xdotool.waitForFinished(5000))
+        return {};
+    const QString text = QString::fromLocal8Bit(xdotool.readAllStandardOutput());
+    const QRegularExpressionMatch position =
+        QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(text);
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(text);
+    if (!position.hasMatch() || !size.hasMatch())
+        return {};
+    return QRect(position.captured(1).toInt(), position.captured(2).toInt(), size.captured(1).toInt(),
+                 size.captured(2).toInt());
 }
 
 }  // namespace
@@ -235,6 +256,60 @@ TEST_F(Settings, IdsAboveTheLastLevelLoadTheLastLevel)
     EXPECT_EQ(run.App().GetCurrentLevel(), 149);
     run.prompter.answers = {false};
     run.Quit();
+}
+
+// A placement is kept in the screen's own pixels, so that it comes back at
+// the same place and size whatever scale factor (QT_SCALE_FACTOR) either run
+// has. These run at scale 1 and at scale 2.
+TEST_F(Settings, PlacementIsKeptInScreenPixelsWhateverTheScale)
+{
+    const double scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const QRect screenPixels(QPoint(0, 0), QGuiApplication::primaryScreen()->size() * scale);
+
+    // As a run at scale 1 saved it.
+    StoreRect(240, 212, 1040, 812);
+    {
+        GameRun run;
+        run.Start();
+        EXPECT_EQ(ServerGeometry(run.Frame()), QRect(240, 212, 800, 600)) << "scale " << scale;
+        EXPECT_TRUE(run.Frame().screen()->availableGeometry().contains(run.Frame().geometry()));
+
+        // Moved in play, in Qt's units: saved as the server shows it.
+        run.Frame().setGeometry(QRect(50, 60, 300, 220));
+        ASSERT_TRUE(WaitUntil([&] { return ServerGeometry(run.Frame()).topLeft() != QPoint(240, 212); }, 3000));
+        const QRect shown = ServerGeometry(run.Frame());
+        EXPECT_EQ(shown.size(), QSize(300, 220) * scale);
+        run.prompter.answers = {false};
+        run.Quit();
+        EXPECT_EQ(StoredInt(QStringLiteral("window/left")), shown.left());
+        EXPECT_EQ(StoredInt(QStringLiteral("window/top")), shown.top());
+        EXPECT_EQ(StoredInt(QStringLiteral("window/right")), shown.left() + shown.width());
+        EXPECT_EQ(StoredInt(QStringLiteral("window/bottom")), shown.top() + shown.height());
+    }
+
+    // Saved on a larger screen: cut to this one, all of it in view.
+    ClearSettings();
+    StoreRect(100, 80, 100 + 2400, 80 + 1800);
+    {
+        GameRun run;
+        run.Start();
+        const QRect shown = ServerGeometry(run.Frame());
+        EXPECT_TRUE(screenPixels.contains(shown)) << shown.width() << "x" << shown.height();
+        EXPECT_TRUE(run.Frame().screen()->availableGeometry().contains(run.Frame().geometry()));
+        run.prompter.answers = {false};
+        run.Quit();
+    }
+
+    // The first run's window fits on the screen too.
+    ClearSettings();
+    {
+        GameRun run;
+        run.Start();
+        EXPECT_TRUE(screenPixels.contains(ServerGeometry(run.Frame())));
+        EXPECT_TRUE(run.Frame().screen()->availableGeometry().contains(run.Frame().geometry()));
+        run.prompter.answers = {false};
+        run.Quit();
+    }
 }
 
 }  // namespace ostrel::test

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "model/Board.h"
 #include "model/BoardFixture.h"
+#include "model/UndoHistory.h"
+#include "model/VisibleArea.h"
 
 using namespace ostrel;
 using test::AddPiece;
@@ -155,4 +159,72 @@ TEST_F(PlayTest, PiecesBeyondTheLimitAreNotAdded)
     EXPECT_EQ(board.pieces.Count(), Board::kMaxPieces);
     EXPECT_EQ(board.TriaAt(7)->claimed, 0);
     EXPECT_EQ(board.pieces.At(Board::kMaxPieces - 1)->number, 255);
+}
+
+TEST_F(PlayTest, AHintShowsUntilTheNextMoveOfAPiece)
+{
+    AddPiece(board, {1, 25}, 3.0f, 3.0f);
+    AddPiece(board, {2}, -3.0f, 3.0f);
+    const std::vector<int> hint = {5, 29};
+    struct Case {
+        const char* what;
+        int select;  // the piece made current first; kDeselectAll for none
+        std::function<void(Board&)> act;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"drag", 1, [](Board& b) { b.Drag(0.5f, 0.0f); }, true},
+        {"drag by nothing", 1, [](Board& b) { b.Drag(0.0f, 0.0f); }, true},
+        {"drag and drop", 1, [](Board& b) {
+             b.Drag(0.5f, 0.0f);
+             b.Drop();
+         }, true},
+        {"turn over left to right", 1, [](Board& b) { b.FlipStepX(); }, true},
+        {"turn over top to bottom", 2, [](Board& b) { b.FlipStepY(); }, true},
+        // Choosing a piece, a click on it (a drop without a drag), or acting
+        // without one moves nothing.
+        {"select", 1, [](Board& b) { b.SelectPiece(2); }, false},
+        {"click", 2, [](Board& b) { b.Drop(); }, false},
+        {"drag without a piece", Board::kDeselectAll, [](Board& b) { b.Drag(0.5f, 0.0f); }, false},
+        {"drop without a piece", Board::kDeselectAll, [](Board& b) { b.Drop(); }, false},
+        {"turn without a piece", Board::kDeselectAll, [](Board& b) { b.FlipStepX(); }, false},
+        {"spin", 1, [](Board& b) { b.SpinStep(); }, false},
+        // Undo and redo put pieces elsewhere.
+        {"undo", 1, [&hint](Board& b) {
+             UndoHistory history;
+             history.BeginMove(b);
+             b.Drag(0.5f, 0.0f);
+             b.Drop();
+             history.EndMove(b);
+             b.hintTrias = hint;
+             history.Undo(b);
+         }, true},
+        {"redo", 1, [&hint](Board& b) {
+             UndoHistory history;
+             history.BeginMove(b);
+             b.Drag(0.5f, 0.0f);
+             b.Drop();
+             history.EndMove(b);
+             history.Undo(b);
+             b.hintTrias = hint;
+             history.Redo(b);
+         }, true},
+        // Gathering moves the pieces out of sight; when all are in sight
+        // already it moves nothing.
+        {"gather", 1, [](Board& b) {
+             b.current->MoveBy(200.0f, 0.0f);
+             VisibleArea::Of(b).Gather(b);
+         }, true},
+        {"gather moving nothing", 1, [&hint](Board& b) {
+             VisibleArea::Of(b).Gather(b);
+             b.hintTrias = hint;
+             VisibleArea::Of(b).Gather(b);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        board.SelectPiece(c.select);
+        board.hintTrias = hint;
+        c.act(board);
+        EXPECT_EQ(board.hintTrias.empty(), c.cleared) << c.what;
+    }
 }
