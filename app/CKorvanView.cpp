@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <sstream>
+#include <utility>
 
 #include "app/CPuzzleApp.h"
 #include "document/PuzzleReader.h"
@@ -247,11 +248,8 @@ void CKorvanView::mouseReleaseEvent(QMouseEvent* event)
     if (m_pBoard) {
         BoardChanging();
         m_pBoard->Drop();
-        if (m_pBoard->IsSolved() && m_pApp) {
-            const int next = m_pApp->GetCurrentLevel() + 1;
-            StartLevel(next);
-            m_pApp->SetCurrentLevel(next);
-        }
+        if (m_pBoard->IsSolved())
+            OnSolved();
     }
     Render();
     m_bCaptured = false;
@@ -302,11 +300,55 @@ void CKorvanView::StartSpin()
     m_timers.Start(TIMER_SPIN, kSpinInterval);
 }
 
+void CKorvanView::OnSolved()
+{
+    if (m_solvedHandler)
+        m_solvedHandler();
+    else
+        StartNextLevel();
+}
+
+void CKorvanView::StartNextLevel()
+{
+    if (!m_pApp)
+        return;
+    const int next = m_pApp->GetCurrentLevel() + 1;
+    StartLevel(next);
+    m_pApp->SetCurrentLevel(next);
+}
+
 void CKorvanView::StartLevel(int id)
 {
     BoardChanging();
+    ++m_nLoadRequests;
     m_nPendingLevel = id;
+    m_pendingDocument.clear();
     m_timers.Start(TIMER_LOAD_LEVEL, kLoadInterval);
+}
+
+void CKorvanView::StartDocument(const std::string& document)
+{
+    BoardChanging();
+    ++m_nLoadRequests;
+    m_pendingDocument = document;
+    m_timers.Start(TIMER_LOAD_LEVEL, kLoadInterval);
+}
+
+bool CKorvanView::LoadDocument(const std::string& document)
+{
+    if (!m_pBoard)
+        return false;
+    BoardChanging();
+    PuzzleReader reader(m_pBoard);
+    const bool loaded = reader.LoadText(document);
+    RefreshLayout();
+    return loaded;
+}
+
+void CKorvanView::AnnounceLoad(Loaded what, int level, const QString& file)
+{
+    if (m_loadedHandler)
+        m_loadedHandler(what, level, file);
 }
 
 bool CKorvanView::LoadLevel(int id)
@@ -329,6 +371,7 @@ bool CKorvanView::SetGameFile(const QString& path)
         return false;
     file.close();
     BoardChanging();
+    ++m_nLoadRequests;
     m_strGameFile = path;
     m_timers.Start(TIMER_LOAD_FILE, kLoadInterval);
     return true;
@@ -446,14 +489,21 @@ void CKorvanView::OnTimer(int id)
             RefreshLayout();
             m_pBoard->PostProgress();
             m_timers.Start(TIMER_SPIN, kLoadInterval);
+            AnnounceLoad(Loaded::File, 0, m_strGameFile);
         }
         break;
     case TIMER_LOAD_LEVEL:
         if (!m_pBoard->TurnAwayStep()) {
             m_timers.Kill(TIMER_LOAD_LEVEL);
-            LoadLevel(m_nPendingLevel);
+            // A document asked for after the last level wins, and the reverse.
+            const Loaded what = m_pendingDocument.empty() ? Loaded::Level : Loaded::Document;
+            if (what == Loaded::Document)
+                LoadDocument(std::exchange(m_pendingDocument, {}));
+            else
+                LoadLevel(m_nPendingLevel);
             m_pBoard->PostProgress();
             m_timers.Start(TIMER_SPIN, kLoadInterval);
+            AnnounceLoad(what, m_nPendingLevel, {});
         }
         break;
     case TIMER_FLIP_X:

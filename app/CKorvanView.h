@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "app/CBaseView.h"
 #include "app/CHintRunner.h"
@@ -61,6 +62,12 @@ public:
     void StartSpin();
     void StartLevel(int id);
     bool LoadLevel(int id);
+    // A puzzle document made by the program (a random puzzle): turned in as
+    // a level is, or loaded at once.
+    void StartDocument(const std::string& document);
+    bool LoadDocument(const std::string& document);
+    // Moves on to the level after the current one and makes it current.
+    void StartNextLevel();
     // False, with nothing changed, when the file cannot be opened for reading.
     bool SetGameFile(const QString& path);
     // Writes the board's document to path whole or not at all; false, with
@@ -80,6 +87,17 @@ public:
     // Where the view's messages for the player go (the status bar).
     void SetMessageSink(std::function<void(const QString&)> sink) { m_messageSink = std::move(sink); }
     CHintRunner& Hints() { return m_hint; }
+
+    // What the view has just turned in on the board, for whoever names the
+    // puzzle; level: the level id asked for, file: the saved game's path.
+    enum class Loaded { Level, File, Document };
+    using LoadedHandler = std::function<void(Loaded what, int level, const QString& file)>;
+    void SetLoadedHandler(LoadedHandler handler) { m_loadedHandler = std::move(handler); }
+    // Called when a move solves the board; without a handler the next level
+    // turns in.
+    void SetSolvedHandler(std::function<void()> handler) { m_solvedHandler = std::move(handler); }
+    // How many loads (level, file, document) have been asked for so far.
+    long LoadRequests() const { return m_nLoadRequests; }
 
     // Whether path holds a puzzle document: it opens, holds a complete tag and
     // a board of a size the game plays. Reads it into a scratch board only.
@@ -123,6 +141,8 @@ private:
     void OnHint(const HintSearch::Hint& hint, int piece);
     void Say(const QString& text);
     void PickAt(double x, double y);
+    void OnSolved();
+    void AnnounceLoad(Loaded what, int level, const QString& file);
 
     // The scene passes. They only need the context current and the scene;
     // drawing and picking offscreen use the same steps.
@@ -134,6 +154,10 @@ private:
     CPuzzleApp* m_pApp;
     RenderMode m_renderMode = RenderMode::Draw;
     int m_nPendingLevel = 0;
+    std::string m_pendingDocument;
+    long m_nLoadRequests = 0;
+    LoadedHandler m_loadedHandler;
+    std::function<void()> m_solvedHandler;
     QString m_strGameFile;
     float m_aspect = 1.0f;
     // Widget pixels of the last press or move.

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "app/CGameSession.h"
 #include "app/CKorvanView.h"
 #include "app/CNewGameDlg.h"
 #include "app/CPuzzleApp.h"
@@ -54,6 +55,7 @@ CMainFrame::CMainFrame(CPuzzleApp& app)
     }
     OnCreate();
     OnCreateClient();
+    m_pSession = new CGameSession(m_app, *this);
     CreateMenus();
 }
 
@@ -204,6 +206,7 @@ bool CMainFrame::SaveTo(const QString& path, QString* reason)
         return false;
     m_app.AddToRecentFileList(path);
     m_bNeedsFileName = false;
+    m_pSession->OnSaved(path);
     return true;
 }
 
