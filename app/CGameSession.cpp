@@ -1,17 +1,64 @@
 #include "app/CGameSession.h"
 
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QStyle>
+
 #include "app/CMainFrame.h"
 #include "app/CPuzzleApp.h"
 
 namespace ostrel {
 
-CGameSession::CGameSession(CPuzzleApp& app, CMainFrame& frame) : QObject(&frame), m_app(app), m_frame(frame)
+namespace {
+
+std::chrono::milliseconds SteadyNow()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+}  // namespace
+
+CGameSession::CGameSession(CPuzzleApp& app, CMainFrame& frame)
+    : QObject(&frame), m_app(app), m_frame(frame), m_records(app.GetProfile()), m_now(&SteadyNow)
 {
     CKorvanView* view = frame.GetView();
     view->SetLoadedHandler(
         [this](CKorvanView::Loaded what, int level, const QString& file) { OnLoaded(what, level, file); });
     view->SetSolvedHandler([this] { OnSolved(); });
+
+    // A pane of the status bar, as wide as an hour's time.
+    auto* pane = new QLabel(Records::FormatTime(0));
+    pane->setObjectName(QStringLiteral("ID_INDICATOR_CLOCK"));
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pane->setAlignment(Qt::AlignCenter);
+    const int margin = 2 * pane->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 6;
+    pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(QStringLiteral("0:00:00")) + margin);
+    pane->setToolTip(tr("Time spent on this puzzle"));
+    frame.GetStatusBar().addPermanentWidget(pane);
+    m_pClockPane = pane;
+
+    // Activation and minimising arrive as events; the board's turns are
+    // looked at on each tick.
+    frame.installEventFilter(this);
+    connect(&m_tick, &QTimer::timeout, this, &CGameSession::UpdateClock);
+    m_tick.start(kTickInterval);
     ShowTitle();
+}
+
+QString CGameSession::RecordKey(const PuzzleOnBoard& puzzle)
+{
+    switch (puzzle.GetKind()) {
+    case PuzzleOnBoard::Kind::Level:
+        return Records::LevelKey(std::min(puzzle.GetLevel(), CKorvanView::kLastLevel));
+    case PuzzleOnBoard::Kind::Random: {
+        const PuzzleOnBoard::RandomKind& kind = puzzle.GetRandomKind();
+        return Records::RandomKey(kind.rows, kind.cols, kind.pieces);
+    }
+    case PuzzleOnBoard::Kind::File:
+    case PuzzleOnBoard::Kind::None:
+        break;
+    }
+    return {};
 }
 
 void CGameSession::OnLoaded(CKorvanView::Loaded what, int level, const QString& file)
@@ -27,6 +74,9 @@ void CGameSession::OnLoaded(CKorvanView::Loaded what, int level, const QString& 
         break;
     }
     ShowTitle();
+    m_clock.Reset();
+    m_bPlaying = true;
+    UpdateClock();
 }
 
 void CGameSession::OnSaved(const QString& path)
@@ -35,9 +85,78 @@ void CGameSession::OnSaved(const QString& path)
     ShowTitle();
 }
 
+void CGameSession::SetTimeSource(TimeSource now)
+{
+    // A running stretch goes on from the new source's present.
+    const bool running = m_clock.IsRunning();
+    m_clock.SetRunning(false, m_now());
+    m_now = std::move(now);
+    m_clock.SetRunning(running, m_now());
+}
+
+int CGameSession::SecondsPlayed() const
+{
+    return int(m_clock.Elapsed(m_now()).count() / 1000);
+}
+
+bool CGameSession::CanPlay() const
+{
+    if (!m_bPlaying || !m_frame.isActiveWindow() || m_frame.isMinimized())
+        return false;
+    const TimerTable& timers = m_frame.GetView()->Timers();
+    for (int turning : {CKorvanView::TIMER_SPIN, CKorvanView::TIMER_LOAD_FILE, CKorvanView::TIMER_LOAD_LEVEL})
+        if (timers.IsRunning(turning))
+            return false;
+    return true;
+}
+
+void CGameSession::UpdateClock()
+{
+    m_clock.SetRunning(CanPlay(), m_now());
+    const QString text = Records::FormatTime(SecondsPlayed());
+    if (m_pClockPane && m_pClockPane->text() != text)
+        m_pClockPane->setText(text);
+}
+
+bool CGameSession::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ActivationChange:
+    case QEvent::WindowStateChange:
+    case QEvent::Show:
+    case QEvent::Hide:
+        UpdateClock();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString CGameSession::SolvedMessage(int seconds)
+{
+    const QString name = m_onBoard.Name();
+    const QString time = Records::FormatTime(seconds);
+    const QString key = RecordKey(m_onBoard);
+    if (key.isEmpty())
+        return tr("%1 solved in %2").arg(name, time);
+    const Records::Entry before = m_records.Add(key, seconds);
+    if (before.bestSeconds < 0)
+        return tr("%1 solved in %2, the first time").arg(name, time);
+    if (seconds < before.bestSeconds)
+        return tr("%1 solved in %2, a new best (was %3)").arg(name, time, Records::FormatTime(before.bestSeconds));
+    return tr("%1 solved in %2 (best %3)").arg(name, time, Records::FormatTime(before.bestSeconds));
+}
+
 void CGameSession::OnSolved()
 {
-    Say(tr("%1 solved").arg(m_onBoard.Name()));
+    // A further drop on the solved board, while it turns away, is no new solve.
+    if (m_bPlaying) {
+        UpdateClock();
+        m_bPlaying = false;
+        m_clock.SetRunning(false, m_now());
+        Say(SolvedMessage(SecondsPlayed()));
+    }
     m_frame.GetView()->StartNextLevel();
 }
 

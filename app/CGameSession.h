@@ -1,13 +1,21 @@
 // CGameSession: follows the puzzle on the main board as the player plays it:
-// names it in the window title, says when it is solved, and moves on to the
-// next puzzle.
+// names it in the window title, times it in the status bar's clock pane
+// (running only while the player can play), says when it is solved and in
+// what time, keeps the records, and moves on to the next puzzle.
 #pragma once
 
+#include <QLabel>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
+#include <chrono>
+#include <functional>
 
 #include "app/CKorvanView.h"
 #include "app/PuzzleOnBoard.h"
+#include "model/GameClock.h"
+#include "platform/Records.h"
 
 namespace ostrel {
 
@@ -16,22 +24,55 @@ class CPuzzleApp;
 
 class CGameSession : public QObject {
 public:
-    // Listens to the frame's game view; a child of the frame.
+    // How often the clock looks at whether the player can play, and shows
+    // its time.
+    static constexpr int kTickInterval = 100;
+    using TimeSource = std::function<std::chrono::milliseconds()>;
+
+    // Listens to the frame's game view and adds the clock pane to its status
+    // bar; a child of the frame.
     CGameSession(CPuzzleApp& app, CMainFrame& frame);
 
     const PuzzleOnBoard& OnBoard() const { return m_onBoard; }
     // The game on the board has been written to path.
     void OnSaved(const QString& path);
 
+    Records& GetRecords() { return m_records; }
+    const GameClock& Clock() const { return m_clock; }
+    // Whole seconds played on the puzzle on the board.
+    int SecondsPlayed() const;
+    QLabel* ClockPane() const { return m_pClockPane.data(); }
+    // Where the clock reads the time; a steady clock unless a test sets one.
+    void SetTimeSource(TimeSource now);
+    // The record a puzzle's solves are kept under; empty for a saved game,
+    // whose puzzle is not known.
+    static QString RecordKey(const PuzzleOnBoard& puzzle);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void OnLoaded(CKorvanView::Loaded what, int level, const QString& file);
     void OnSolved();
+    // Runs or stops the clock as the game window and the board now allow,
+    // and shows its time.
+    void UpdateClock();
+    bool CanPlay() const;
     void ShowTitle();
     void Say(const QString& text);
+    QString SolvedMessage(int seconds);
 
     CPuzzleApp& m_app;
     CMainFrame& m_frame;
     PuzzleOnBoard m_onBoard;
+    Records m_records;
+    GameClock m_clock;
+    // Owned by the status bar, which may go first when the frame closes.
+    QPointer<QLabel> m_pClockPane;
+    QTimer m_tick;
+    TimeSource m_now;
+    // A puzzle is on the board and not yet solved.
+    bool m_bPlaying = false;
 };
 
 }  // namespace ostrel

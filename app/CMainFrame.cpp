@@ -15,6 +15,8 @@
 #include "app/CKorvanView.h"
 #include "app/CNewGameDlg.h"
 #include "app/CPuzzleApp.h"
+#include "app/CRecordsDlg.h"
+#include "app/LevelToolTips.h"
 #include "app/Resource.h"
 #include "model/Board.h"
 #include "platform/Prompter.h"
@@ -128,6 +130,9 @@ void CMainFrame::CreateMenus()
     QAction* help = AddCommand(helpMenu, ID_HELP_FINDER, tr("&Help Topics"), tr("Ostrel help topics"));
     help->setShortcuts(StandardKeys(QKeySequence::HelpContents, "F1"));
     connect(help, &QAction::triggered, this, &CMainFrame::OnHelpFinder);
+    QAction* records = AddCommand(helpMenu, ID_HELP_RECORDS, tr("&Records..."),
+                                  tr("Show your best times and how often you solved each puzzle"));
+    connect(records, &QAction::triggered, this, &CMainFrame::OnHelpRecords);
     // The About box belongs to the application, which knows what it is.
     QAction* about = AddCommand(helpMenu, ID_APP_ABOUT, tr("&About Ostrel..."), tr("About Ostrel"));
     connect(about, &QAction::triggered, this, [this] { m_app.OnAppAbout(); });
@@ -254,6 +259,7 @@ void CMainFrame::OnFileNewGame()
 {
     // The dialog opens on the level after the one started last.
     CNewGameDlg dlg(m_app.GetCurrentLevel() + 1, m_pView, m_app.m_captionFont, this);
+    LevelToolTips::Apply(dlg, m_pSession->GetRecords());
     if (dlg.exec() == QDialog::Accepted) {
         AskToSave();
         m_app.SetCurrentLevel(dlg.m_nLevel);
@@ -321,6 +327,12 @@ void CMainFrame::OnHelpFinder()
     if (!m_pHelpWindow)
         m_pHelpWindow = new CHelpWindow(this);
     m_pHelpWindow->ShowContents();
+}
+
+void CMainFrame::OnHelpRecords()
+{
+    CRecordsDlg dlg(m_pSession->GetRecords(), m_app.GetPrompter(), this);
+    dlg.exec();
 }
 
 void CMainFrame::OnViewHint()

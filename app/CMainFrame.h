@@ -59,6 +59,7 @@ public:
     void OnViewHint();
     void OnOpenRecentFile(int index);
     void OnHelpFinder();
+    void OnHelpRecords();
 
     // Set when a new game is started; while set, saving asks for a file name.
     bool m_bNeedsFileName = false;

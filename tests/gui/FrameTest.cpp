@@ -49,6 +49,7 @@ TEST_F(Frame, TheMenuHoldsItsCommandsWithTheirPrompts)
         {ID_VIEW_TRIA_GRID, "&Tria Grid", "Toggle tria grid", true},
         {ID_VIEW_INDICES, "&Indices", "Toggle tria indices", true},
         {ID_HELP_FINDER, "&Help Topics", "Ostrel help topics", true},
+        {ID_HELP_RECORDS, "&Records...", "Show your best times and how often you solved each puzzle", true},
         {ID_APP_ABOUT, "&About Ostrel...", "About Ostrel", true},
     };
     for (const Item& item : items) {
@@ -79,7 +80,8 @@ TEST_F(Frame, TheMenuHoldsItsCommandsWithTheirPrompts)
         EXPECT_EQ(shortcuts, standard.isEmpty() ? QList<QKeySequence>{QKeySequence(QLatin1String(k.common))} : standard)
             << k.common;
     }
-    EXPECT_EQ(run.Frame().windowTitle(), QLatin1String("Ostrel"));
+    // The title names the puzzle on the board.
+    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("Novice 1 — Ostrel"));
 
     // Hovering a command shows its prompt; leaving it shows the idle text.
     QAction* spin = run.Frame().FindCommand(ID_VIEW_SPIN);

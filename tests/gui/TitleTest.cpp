@@ -58,7 +58,7 @@ TEST_F(Title, SolvingALevelSaysSoBeforeTheNextLevelTurnsIn)
         }
     }
     // Said at the release that solved it, while the solved board turns away.
-    EXPECT_EQ(Message(), QStringLiteral("Novice 1 solved"));
+    EXPECT_TRUE(Message().startsWith(QStringLiteral("Novice 1 solved in "))) << Message().toStdString();
     EXPECT_TRUE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_LEVEL));
     EXPECT_EQ(WindowTitle(), QStringLiteral("Novice 1 — Ostrel"));
     ASSERT_TRUE(run.WaitSettled());
