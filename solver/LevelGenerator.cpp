@@ -30,9 +30,15 @@ constexpr float kPieceGap = 0.25f;
 
 using Parts = std::vector<int>;  // tria indices, in the order the piece grew
 
+bool Stopped(const std::atomic<bool>* stop)
+{
+    return stop && stop->load(std::memory_order_relaxed);
+}
+
 // Cuts the board into count edge-connected pieces of at least kMinPieceSize
 // trias; empty when no attempt succeeds.
-std::vector<Parts> Partition(const BoardSnapshot& board, int count, SeededRandom& random)
+std::vector<Parts> Partition(const BoardSnapshot& board, int count, SeededRandom& random,
+                             const std::atomic<bool>* stop)
 {
     const int n = int(board.trias.size());
     std::map<Cell, int> byCell;
@@ -44,7 +50,7 @@ std::vector<Parts> Partition(const BoardSnapshot& board, int count, SeededRandom
             if (auto it = byCell.find(c); it != byCell.end())
                 neighbours[std::size_t(t.index - 1)].push_back(it->second);
 
-    for (int attempt = 0; attempt < kPartitionAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kPartitionAttempts && !Stopped(stop); ++attempt) {
         std::vector<int> owner(std::size_t(n), -1);
         std::vector<Parts> pieces(static_cast<std::size_t>(count));
         std::vector<int> order(static_cast<std::size_t>(n));
@@ -197,7 +203,11 @@ LevelGenerator::Result LevelGenerator::Generate(const Options& o)
     // The lattice and the pieces' shapes, from a board built the game's way.
     Board board;
     board.Build(o.rows, o.cols, 10.0f);
-    const std::vector<Parts> pieces = Partition(BoardSnapshot::Take(board), o.pieces, random);
+    const std::vector<Parts> pieces = Partition(BoardSnapshot::Take(board), o.pieces, random, o.stop);
+    if (Stopped(o.stop)) {
+        result.error = kStopped;
+        return result;
+    }
     if (pieces.empty()) {
         result.error = "could not cut the board into pieces of at least " +
                        std::to_string(LevelGenerator::kMinPieceSize) + " trias; try fewer pieces or another seed";
@@ -216,9 +226,13 @@ LevelGenerator::Result LevelGenerator::Generate(const Options& o)
                                                                         LevelCheck::kAspect) +
                              2.0f * kEdgeMargin);
     bool scattered = false;
-    for (; height <= kMaxHeight && !scattered; height += 1.0f)
+    for (; height <= kMaxHeight && !scattered && !Stopped(o.stop); height += 1.0f)
         for (int k = 0; k < kScattersPerHeight && !scattered; ++k)
             scattered = Scatter(layout, height, random);
+    if (Stopped(o.stop)) {
+        result.error = kStopped;
+        return result;
+    }
     if (!scattered) {
         result.error = "found no room for the pieces";
         return result;
