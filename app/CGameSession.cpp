@@ -71,12 +71,43 @@ void CGameSession::OnLoaded(CKorvanView::Loaded what, int level, const QString& 
         m_onBoard = PuzzleOnBoard::File(file);
         break;
     case CKorvanView::Loaded::Document:
+        m_onBoard = m_pendingRandom;
         break;
     }
     ShowTitle();
     m_clock.Reset();
     m_bPlaying = true;
     UpdateClock();
+}
+
+void CGameSession::StartRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed,
+                               const std::string& document)
+{
+    m_nextMaker.Stop();
+    m_pendingRandom = PuzzleOnBoard::Random(kind, seed);
+    m_lastRandomKind = kind;
+    m_frame.GetView()->StartDocument(document);
+}
+
+void CGameSession::StartNextRandom()
+{
+    if (m_nextMaker.IsMaking())
+        return;
+    const PuzzleOnBoard::RandomKind kind = m_onBoard.GetRandomKind();
+    // Whatever the player asks for meanwhile wins over the next seed.
+    const long requests = m_frame.GetView()->LoadRequests();
+    // A seed that makes no puzzle (rare at the counts offered) gives way to
+    // the one after it.
+    constexpr int kMoreSeeds = 20;
+    m_nextMaker.Start({kind.rows, kind.cols, kind.pieces, m_onBoard.GetSeed() + 1, kMoreSeeds},
+                      [this, kind, requests](const CPuzzleMaker::Result& result) {
+                          if (m_frame.GetView()->LoadRequests() != requests)
+                              return;
+                          if (result.ok)
+                              StartRandom(kind, result.seed, result.document);
+                          else
+                              Say(tr("The next puzzle could not be made: %1").arg(result.error));
+                      });
 }
 
 void CGameSession::OnSaved(const QString& path)
@@ -157,7 +188,10 @@ void CGameSession::OnSolved()
         m_clock.SetRunning(false, m_now());
         Say(SolvedMessage(SecondsPlayed()));
     }
-    m_frame.GetView()->StartNextLevel();
+    if (m_onBoard.GetKind() == PuzzleOnBoard::Kind::Random)
+        StartNextRandom();
+    else
+        m_frame.GetView()->StartNextLevel();
 }
 
 void CGameSession::ShowTitle()

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "app/CKorvanView.h"
+#include "app/CPuzzleMaker.h"
 #include "app/PuzzleOnBoard.h"
 #include "model/GameClock.h"
 #include "platform/Records.h"
@@ -36,6 +37,13 @@ public:
     const PuzzleOnBoard& OnBoard() const { return m_onBoard; }
     // The game on the board has been written to path.
     void OnSaved(const QString& path);
+    // Turns in a random puzzle made from kind and seed; solving it brings
+    // the next seed's puzzle of the same kind.
+    void StartRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed, const std::string& document);
+    // The kind last chosen in this run, for the Random Puzzle dialog to open on.
+    const PuzzleOnBoard::RandomKind& LastRandomKind() const { return m_lastRandomKind; }
+    // Makes the next seed's puzzle after a random puzzle is solved.
+    CPuzzleMaker& NextPuzzleMaker() { return m_nextMaker; }
 
     Records& GetRecords() { return m_records; }
     const GameClock& Clock() const { return m_clock; }
@@ -54,6 +62,7 @@ protected:
 private:
     void OnLoaded(CKorvanView::Loaded what, int level, const QString& file);
     void OnSolved();
+    void StartNextRandom();
     // Runs or stops the clock as the game window and the board now allow,
     // and shows its time.
     void UpdateClock();
@@ -65,6 +74,10 @@ private:
     CPuzzleApp& m_app;
     CMainFrame& m_frame;
     PuzzleOnBoard m_onBoard;
+    // The random puzzle asked of the view, until it turns in.
+    PuzzleOnBoard m_pendingRandom;
+    PuzzleOnBoard::RandomKind m_lastRandomKind;
+    CPuzzleMaker m_nextMaker;
     Records m_records;
     GameClock m_clock;
     // Owned by the status bar, which may go first when the frame closes.

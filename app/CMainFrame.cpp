@@ -15,6 +15,7 @@
 #include "app/CKorvanView.h"
 #include "app/CNewGameDlg.h"
 #include "app/CPuzzleApp.h"
+#include "app/CRandomPuzzleDlg.h"
 #include "app/CRecordsDlg.h"
 #include "app/LevelToolTips.h"
 #include "app/Resource.h"
@@ -92,6 +93,10 @@ void CMainFrame::CreateMenus()
     m_pFileMenu = menuBar()->addMenu(tr("&File"));
     QAction* newGame = AddCommand(m_pFileMenu, ID_FILE_NEW_GAME, tr("&New Game"), tr("Start a new game"));
     connect(newGame, &QAction::triggered, this, &CMainFrame::OnFileNewGame);
+    QAction* randomPuzzle = AddCommand(m_pFileMenu, ID_FILE_RANDOM_PUZZLE, tr("Random &Puzzle..."),
+                                       tr("Start a new puzzle made at random, of the size you choose"));
+    randomPuzzle->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    connect(randomPuzzle, &QAction::triggered, this, &CMainFrame::OnFileRandomPuzzle);
     QAction* open = AddCommand(m_pFileMenu, ID_FILE_OPEN, tr("&Open"), tr("Open an existing Ostrel game file"));
     open->setShortcuts(StandardKeys(QKeySequence::Open, "Ctrl+O"));
     connect(open, &QAction::triggered, this, &CMainFrame::OnFileOpen);
@@ -271,6 +276,18 @@ void CMainFrame::OnFileNewGame()
     // board tells it again.
     if (Board* board = m_pView->GetBoard())
         board->PostBoardSize();
+}
+
+void CMainFrame::OnFileRandomPuzzle()
+{
+    CRandomPuzzleDlg dlg(m_pSession->LastRandomKind(), CRandomPuzzleDlg::DrawSeed(), this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    // As for a new level: the game on the board may be saved first, and the
+    // new one has no file of its own yet.
+    AskToSave();
+    m_bNeedsFileName = true;
+    m_pSession->StartRandom(dlg.Kind(), dlg.Seed(), dlg.Document());
 }
 
 void CMainFrame::OnFileOpen()

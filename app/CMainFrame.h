@@ -50,6 +50,7 @@ public:
 
     // Commands.
     void OnFileNewGame();
+    void OnFileRandomPuzzle();
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
