@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/PuzzleOnBoard.h"
 #include "platform/Prompter.h"
@@ -28,6 +29,7 @@ CRecordsDlg::CRecordsDlg(Records& records, Prompter& prompter, QWidget* parent)
     m_table.verticalHeader()->hide();
     m_table.setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table.setSelectionMode(QAbstractItemView::NoSelection);
+    m_table.setFocusPolicy(Qt::NoFocus);
     m_table.horizontalHeader()->setSectionResizeMode(kPuzzleColumn, QHeaderView::Stretch);
     m_table.horizontalHeader()->setSectionResizeMode(kBestColumn, QHeaderView::ResizeToContents);
     m_table.horizontalHeader()->setSectionResizeMode(kSolvedColumn, QHeaderView::ResizeToContents);
@@ -48,7 +50,13 @@ CRecordsDlg::CRecordsDlg(Records& records, Prompter& prompter, QWidget* parent)
     layout->addWidget(&m_table);
     layout->addLayout(buttons);
     Fill();
-    resize(420, 460);
+    // Every row in sight, up to a height that fits any screen.
+    constexpr int kMaxTableHeight = 600;
+    const int rows = m_table.verticalHeader()->length() + m_table.horizontalHeader()->sizeHint().height() +
+                     2 * m_table.frameWidth();
+    m_table.setMinimumHeight(std::min(rows, kMaxTableHeight));
+    m_table.setMinimumWidth(m_table.horizontalHeader()->length() + 2 * m_table.frameWidth() + 120);
+    adjustSize();
 }
 
 void CRecordsDlg::AddRow(const QString& name, const QString& key)
