@@ -21,7 +21,8 @@ std::chrono::milliseconds SteadyNow()
 CGameSession::CGameSession(CPuzzleApp& app, CMainFrame& frame)
     : QObject(&frame), m_app(app), m_frame(frame), m_records(app.GetProfile()), m_now(&SteadyNow)
 {
-    CKorvanView* view = frame.GetView();
+    m_pView = frame.GetView();
+    CKorvanView* view = m_pView.data();
     view->SetLoadedHandler(
         [this](CKorvanView::Loaded what, int level, const QString& file) { OnLoaded(what, level, file); });
     view->SetSolvedHandler([this] { OnSolved(); });
@@ -86,7 +87,8 @@ void CGameSession::StartRandom(const PuzzleOnBoard::RandomKind& kind, std::uint6
     m_nextMaker.Stop();
     m_pendingRandom = PuzzleOnBoard::Random(kind, seed);
     m_lastRandomKind = kind;
-    m_frame.GetView()->StartDocument(document);
+    if (m_pView)
+        m_pView->StartDocument(document);
 }
 
 void CGameSession::StartNextRandom()
@@ -94,14 +96,16 @@ void CGameSession::StartNextRandom()
     if (m_nextMaker.IsMaking())
         return;
     const PuzzleOnBoard::RandomKind kind = m_onBoard.GetRandomKind();
+    if (!m_pView)
+        return;
     // Whatever the player asks for meanwhile wins over the next seed.
-    const long requests = m_frame.GetView()->LoadRequests();
+    const long requests = m_pView->LoadRequests();
     // A seed that makes no puzzle (rare at the counts offered) gives way to
     // the one after it.
     constexpr int kMoreSeeds = 20;
     m_nextMaker.Start({kind.rows, kind.cols, kind.pieces, m_onBoard.GetSeed() + 1, kMoreSeeds},
                       [this, kind, requests](const CPuzzleMaker::Result& result) {
-                          if (m_frame.GetView()->LoadRequests() != requests)
+                          if (!m_pView || m_pView->LoadRequests() != requests)
                               return;
                           if (result.ok)
                               StartRandom(kind, result.seed, result.document);
@@ -132,9 +136,9 @@ int CGameSession::SecondsPlayed() const
 
 bool CGameSession::CanPlay() const
 {
-    if (!m_bPlaying || !m_frame.isActiveWindow() || m_frame.isMinimized())
+    if (!m_bPlaying || !m_pView || !m_frame.isActiveWindow() || m_frame.isMinimized())
         return false;
-    const TimerTable& timers = m_frame.GetView()->Timers();
+    const TimerTable& timers = m_pView->Timers();
     for (int turning : {CKorvanView::TIMER_SPIN, CKorvanView::TIMER_LOAD_FILE, CKorvanView::TIMER_LOAD_LEVEL})
         if (timers.IsRunning(turning))
             return false;
@@ -190,8 +194,8 @@ void CGameSession::OnSolved()
     }
     if (m_onBoard.GetKind() == PuzzleOnBoard::Kind::Random)
         StartNextRandom();
-    else
-        m_frame.GetView()->StartNextLevel();
+    else if (m_pView)
+        m_pView->StartNextLevel();
 }
 
 void CGameSession::ShowTitle()

@@ -73,6 +73,8 @@ private:
 
     CPuzzleApp& m_app;
     CMainFrame& m_frame;
+    // The frame's view, which goes before this object when the frame closes.
+    QPointer<CKorvanView> m_pView;
     PuzzleOnBoard m_onBoard;
     // The random puzzle asked of the view, until it turns in.
     PuzzleOnBoard m_pendingRandom;

@@ -111,7 +111,7 @@ struct Start {
 
 // Tries to put every piece somewhere in the visible region at this height,
 // clear of the board, the arrows and each other; false when one finds no room.
-bool Scatter(BoardSnapshot& layout, float height, SeededRandom& random)
+bool Scatter(BoardSnapshot& layout, float height, SeededRandom& random, const std::atomic<bool>* stop)
 {
     const PlayArea area(height, LevelCheck::kAspect);
     const PlayArea::Box board = PlayArea::Bounds(PlayArea::BoardTriangles(layout));
@@ -128,6 +128,8 @@ bool Scatter(BoardSnapshot& layout, float height, SeededRandom& random)
     std::vector<PlayArea::Box> placedBoxes;
     const int halfWidth = int(std::floor(area.Width() * 5.0f)), halfHeight = int(std::floor(height * 5.0f));
     for (std::size_t i : order) {
+        if (Stopped(stop))
+            return false;
         BoardSnapshot::PieceInfo& piece = layout.pieces[i];
         bool found = false;
         for (int attempt = 0; attempt < kPlacementTries && !found; ++attempt) {
@@ -228,7 +230,7 @@ LevelGenerator::Result LevelGenerator::Generate(const Options& o)
     bool scattered = false;
     for (; height <= kMaxHeight && !scattered && !Stopped(o.stop); height += 1.0f)
         for (int k = 0; k < kScattersPerHeight && !scattered; ++k)
-            scattered = Scatter(layout, height, random);
+            scattered = Scatter(layout, height, random, o.stop);
     if (Stopped(o.stop)) {
         result.error = kStopped;
         return result;

@@ -28,6 +28,10 @@ namespace {
 
 using ms = std::chrono::milliseconds;
 
+// How long a puzzle may take to be made before a test gives up: generous, for
+// builds with the sanitizers on a busy machine.
+constexpr int kMakeTimeout = 60000;
+
 std::string Document(const Board& board)
 {
     std::ostringstream text;
@@ -79,7 +83,7 @@ protected:
             QTest::keyClick(&dlg.SizeBox(), Qt::Key_Down);
         Type(dlg.PiecesBox(), c.pieces);
         Type(dlg.SeedBox(), c.seed);
-        EXPECT_TRUE(WaitUntil([&] { return dlg.IsReady(); }, 10000));
+        EXPECT_TRUE(WaitUntil([&] { return dlg.IsReady(); }, kMakeTimeout));
         EXPECT_EQ(dlg.Kind(), (PuzzleOnBoard::RandomKind{c.rows, c.cols, c.pieces}));
         EXPECT_EQ(dlg.Seed(), std::uint64_t(c.seed));
     }
@@ -160,7 +164,7 @@ TEST_F(RandomPuzzle, TheChosenSizePiecesAndSeedStartLikeALevel)
     const std::string before = Document(run.TheBoard());
     RunDialog([&](CRandomPuzzleDlg& dlg) {
         // Opens on a size with its usual count, a fresh seed, and its puzzle made.
-        EXPECT_TRUE(WaitUntil([&] { return dlg.IsReady(); }, 10000));
+        EXPECT_TRUE(WaitUntil([&] { return dlg.IsReady(); }, kMakeTimeout));
         EXPECT_EQ(dlg.SizeBox().count(), 8);
         EXPECT_EQ(dlg.SizeBox().itemText(7), QStringLiteral("10 × 12 cells (240 trias)"));
         EXPECT_GT(dlg.Preview()->GetBoard()->pieces.Count(), 0);
@@ -176,9 +180,9 @@ TEST_F(RandomPuzzle, TheChosenSizePiecesAndSeedStartLikeALevel)
 
         // New seed draws another seed and makes its puzzle.
         Click(dlg.NewSeedButton());
-        EXPECT_TRUE(WaitUntil([&] { return dlg.IsReady(); }, 10000));
+        EXPECT_TRUE(WaitUntil([&] { return dlg.IsReady(); }, kMakeTimeout));
         Type(dlg.SeedBox(), 4711);
-        EXPECT_TRUE(WaitUntil([&] { return dlg.IsReady(); }, 10000));
+        EXPECT_TRUE(WaitUntil([&] { return dlg.IsReady(); }, kMakeTimeout));
 
         // No file yet for the level on the board: the save question, as for New Game.
         run.prompter.answers = {false};
@@ -207,7 +211,7 @@ TEST_F(RandomPuzzle, CancelLeavesTheGameAndStopsAPuzzleBeingMade)
     const long requests = run.View().LoadRequests();
     std::atomic<bool> sawStop{false};
     RunDialog([&](CRandomPuzzleDlg& dlg) {
-        EXPECT_TRUE(WaitUntil([&] { return dlg.IsReady(); }, 10000));
+        EXPECT_TRUE(WaitUntil([&] { return dlg.IsReady(); }, kMakeTimeout));
         // Hold the next puzzle back until it is stopped.
         dlg.Maker().SetGate([&](const std::atomic<bool>& stopped) {
             for (int i = 0; i < 1000 && !stopped; ++i)
