@@ -6,6 +6,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CPuzzleApp.h"
+#include "model/Board.h"
 
 namespace ostrel {
 
@@ -78,6 +79,8 @@ void CGameSession::OnLoaded(CKorvanView::Loaded what, int level, const QString& 
     ShowTitle();
     m_clock.Reset();
     m_bPlaying = true;
+    m_bSolved = false;
+    m_bRecorded = false;
     UpdateClock();
 }
 
@@ -85,9 +88,19 @@ void CGameSession::StartRandom(const PuzzleOnBoard::RandomKind& kind, std::uint6
                                const std::string& document)
 {
     m_nextMaker.Stop();
+    TurnInRandom(kind, seed, document, false);
+}
+
+void CGameSession::TurnInRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed,
+                                const std::string& document, bool advancing)
+{
     m_pendingRandom = PuzzleOnBoard::Random(kind, seed);
     m_lastRandomKind = kind;
-    if (m_pView)
+    if (!m_pView)
+        return;
+    if (advancing)
+        m_pView->AdvanceToDocument(document);
+    else
         m_pView->StartDocument(document);
 }
 
@@ -105,10 +118,13 @@ void CGameSession::StartNextRandom()
     constexpr int kMoreSeeds = 20;
     m_nextMaker.Start({kind.rows, kind.cols, kind.pieces, m_onBoard.GetSeed() + 1, kMoreSeeds},
                       [this, kind, requests](const CPuzzleMaker::Result& result) {
-                          if (!m_pView || m_pView->LoadRequests() != requests)
+                          // Undone meanwhile, or something else asked for: the
+                          // player goes on with that.
+                          if (!m_pView || m_pView->LoadRequests() != requests || !m_pView->GetBoard() ||
+                              !m_pView->GetBoard()->IsSolved())
                               return;
                           if (result.ok)
-                              StartRandom(kind, result.seed, result.document);
+                              TurnInRandom(kind, result.seed, result.document, true);
                           else
                               Say(tr("The next puzzle could not be made: %1").arg(result.error));
                       });
@@ -147,6 +163,12 @@ bool CGameSession::CanPlay() const
 
 void CGameSession::UpdateClock()
 {
+    // The move that solved the board was undone: play goes on, the clock
+    // from where it stopped.
+    if (m_bSolved && !m_bPlaying && m_pView && m_pView->GetBoard() && !m_pView->GetBoard()->IsSolved() &&
+        !m_pView->Timers().IsRunning(CKorvanView::TIMER_LOAD_LEVEL) &&
+        !m_pView->Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE))
+        m_bPlaying = true;
     m_clock.SetRunning(CanPlay(), m_now());
     const QString text = Records::FormatTime(SecondsPlayed());
     if (m_pClockPane && m_pClockPane->text() != text)
@@ -175,6 +197,10 @@ QString CGameSession::SolvedMessage(int seconds)
     const QString key = RecordKey(m_onBoard);
     if (key.isEmpty())
         return tr("%1 solved in %2").arg(name, time);
+    // Solved again after an undo: counted once.
+    if (m_bRecorded)
+        return tr("%1 solved in %2 (best %3)").arg(name, time, Records::FormatTime(m_records.Get(key).bestSeconds));
+    m_bRecorded = true;
     const Records::Entry before = m_records.Add(key, seconds);
     if (before.bestSeconds < 0)
         return tr("%1 solved in %2, the first time").arg(name, time);
@@ -189,6 +215,7 @@ void CGameSession::OnSolved()
     if (m_bPlaying) {
         UpdateClock();
         m_bPlaying = false;
+        m_bSolved = true;
         m_clock.SetRunning(false, m_now());
         Say(SolvedMessage(SecondsPlayed()));
     }

@@ -63,6 +63,9 @@ private:
     void OnLoaded(CKorvanView::Loaded what, int level, const QString& file);
     void OnSolved();
     void StartNextRandom();
+    // Asks the view for a random puzzle; advancing: it follows a solved one.
+    void TurnInRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed, const std::string& document,
+                      bool advancing);
     // Runs or stops the clock as the game window and the board now allow,
     // and shows its time.
     void UpdateClock();
@@ -88,6 +91,10 @@ private:
     TimeSource m_now;
     // A puzzle is on the board and not yet solved.
     bool m_bPlaying = false;
+    // The puzzle on the board has been solved (the move may since have
+    // been undone), and its solve counted in the records.
+    bool m_bSolved = false;
+    bool m_bRecorded = false;
 };
 
 }  // namespace ostrel
