@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <sstream>
+#include <utility>
 
 #include "app/CPuzzleApp.h"
 #include "document/PuzzleReader.h"
@@ -254,7 +255,7 @@ void CKorvanView::DropCurrent()
     if (!Flipping())
         m_history.EndMove(*m_pBoard);
     if (m_pBoard->IsSolved() && m_pApp)
-        AdvanceLevel();
+        OnSolved();
     CommandsChanged();
 }
 
@@ -273,6 +274,7 @@ void CKorvanView::CancelAdvance()
     m_timers.Kill(TIMER_LOAD_LEVEL);
     m_bAdvancing = false;
     m_nPendingLevel = 0;
+    m_pendingDocument.clear();
     if (m_pApp)
         m_pApp->SetCurrentLevel(m_nLevelBeforeAdvance);
     // The board, part turned away, turns on round into view.
@@ -347,7 +349,7 @@ void CKorvanView::Redo()
     m_history.Redo(*m_pBoard);
     // A move that solved the board solves it again.
     if (m_pBoard->IsSolved() && m_pApp && !m_bAdvancing)
-        AdvanceLevel();
+        OnSolved();
     CommandsChanged();
     Render();
 }
@@ -432,12 +434,66 @@ void CKorvanView::StartSpin()
     m_timers.Start(TIMER_SPIN, kSpinInterval);
 }
 
+void CKorvanView::OnSolved()
+{
+    if (m_solvedHandler)
+        m_solvedHandler();
+    else
+        StartNextLevel();
+}
+
+void CKorvanView::StartNextLevel()
+{
+    if (m_pApp)
+        AdvanceLevel();
+}
+
+void CKorvanView::AdvanceToDocument(const std::string& document)
+{
+    if (!m_pApp)
+        return;
+    if (!m_bAdvancing)
+        m_nLevelBeforeAdvance = m_pApp->GetCurrentLevel();
+    StartDocument(document);
+    m_bAdvancing = true;
+}
+
 void CKorvanView::StartLevel(int id)
 {
     BoardChanging();
+    ++m_nLoadRequests;
     m_bAdvancing = false;
     m_nPendingLevel = id;
+    m_pendingDocument.clear();
     m_timers.Start(TIMER_LOAD_LEVEL, kLoadInterval);
+}
+
+void CKorvanView::StartDocument(const std::string& document)
+{
+    BoardChanging();
+    ++m_nLoadRequests;
+    m_bAdvancing = false;
+    m_pendingDocument = document;
+    m_timers.Start(TIMER_LOAD_LEVEL, kLoadInterval);
+}
+
+bool CKorvanView::LoadDocument(const std::string& document)
+{
+    if (!m_pBoard)
+        return false;
+    BoardChanging();
+    PuzzleReader reader(m_pBoard);
+    const bool loaded = reader.LoadText(document);
+    m_history.Clear();
+    CommandsChanged();
+    RefreshLayout();
+    return loaded;
+}
+
+void CKorvanView::AnnounceLoad(Loaded what, int level, const QString& file)
+{
+    if (m_loadedHandler)
+        m_loadedHandler(what, level, file);
 }
 
 bool CKorvanView::LoadLevel(int id)
@@ -462,6 +518,7 @@ bool CKorvanView::SetGameFile(const QString& path)
         return false;
     file.close();
     BoardChanging();
+    ++m_nLoadRequests;
     m_strGameFile = path;
     m_timers.Start(TIMER_LOAD_FILE, kLoadInterval);
     return true;
@@ -587,15 +644,22 @@ void CKorvanView::OnTimer(int id)
             RefreshLayout();
             m_pBoard->PostProgress();
             m_timers.Start(TIMER_SPIN, kLoadInterval);
+            AnnounceLoad(Loaded::File, 0, m_strGameFile);
         }
         break;
     case TIMER_LOAD_LEVEL:
         if (!m_pBoard->TurnAwayStep()) {
             m_timers.Kill(TIMER_LOAD_LEVEL);
             m_bAdvancing = false;
-            LoadLevel(m_nPendingLevel);
+            // A document asked for after the last level wins, and the reverse.
+            const Loaded what = m_pendingDocument.empty() ? Loaded::Level : Loaded::Document;
+            if (what == Loaded::Document)
+                LoadDocument(std::exchange(m_pendingDocument, {}));
+            else
+                LoadLevel(m_nPendingLevel);
             m_pBoard->PostProgress();
             m_timers.Start(TIMER_SPIN, kLoadInterval);
+            AnnounceLoad(what, m_nPendingLevel, {});
         }
         break;
     case TIMER_FLIP_X:

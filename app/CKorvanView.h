@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "app/CBaseView.h"
 #include "app/CHintRunner.h"
@@ -55,6 +56,15 @@ public:
     void StartSpin();
     void StartLevel(int id);
     bool LoadLevel(int id);
+    // A puzzle document made by the program (a random puzzle): turned in as
+    // a level is, or loaded at once.
+    void StartDocument(const std::string& document);
+    bool LoadDocument(const std::string& document);
+    // Moves on to the level after the current one and makes it current.
+    void StartNextLevel();
+    // Moves on from a solved board to a puzzle document, as StartNextLevel
+    // moves on to a level: Undo while it turns in keeps the solved puzzle.
+    void AdvanceToDocument(const std::string& document);
     // False, with nothing changed, when the file cannot be opened for reading.
     bool SetGameFile(const QString& path);
     // Writes the board's document to path whole or not at all; false, with
@@ -74,6 +84,17 @@ public:
     // Where the view's messages for the player go (the status bar).
     void SetMessageSink(std::function<void(const QString&)> sink) { m_messageSink = std::move(sink); }
     CHintRunner& Hints() { return m_hint; }
+
+    // What the view has just turned in on the board, for whoever names the
+    // puzzle; level: the level id asked for, file: the saved game's path.
+    enum class Loaded { Level, File, Document };
+    using LoadedHandler = std::function<void(Loaded what, int level, const QString& file)>;
+    void SetLoadedHandler(LoadedHandler handler) { m_loadedHandler = std::move(handler); }
+    // Called when a move solves the board; without a handler the next level
+    // turns in.
+    void SetSolvedHandler(std::function<void()> handler) { m_solvedHandler = std::move(handler); }
+    // How many loads (level, file, document) have been asked for so far.
+    long LoadRequests() const { return m_nLoadRequests; }
 
     // Undo and Redo: each move (a drag ended by its drop, a whole turn-over,
     // a gather, keyboard moves ended by their drop) is one step. Undo right
@@ -133,6 +154,8 @@ private:
     void OnHint(const HintSearch::Hint& hint, int piece, bool flippedX, bool flippedY);
     void Say(const QString& text);
     void PickAt(double x, double y);
+    void OnSolved();
+    void AnnounceLoad(Loaded what, int level, const QString& file);
     // The board's Drop as a player's drop: a piece let go wholly out of
     // sight comes back just inside, the move ends, and a solved board moves
     // on to the next level.
@@ -161,6 +184,10 @@ private:
     CPuzzleApp* m_pApp;
     RenderMode m_renderMode = RenderMode::Draw;
     int m_nPendingLevel = 0;
+    std::string m_pendingDocument;
+    long m_nLoadRequests = 0;
+    LoadedHandler m_loadedHandler;
+    std::function<void()> m_solvedHandler;
     QString m_strGameFile;
     // Widget pixels of the last press or move.
     double m_lastX = 0.0;

@@ -11,9 +11,13 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "app/CGameSession.h"
 #include "app/CKorvanView.h"
 #include "app/CNewGameDlg.h"
 #include "app/CPuzzleApp.h"
+#include "app/CRandomPuzzleDlg.h"
+#include "app/CRecordsDlg.h"
+#include "app/LevelToolTips.h"
 #include "app/Resource.h"
 #include "model/Board.h"
 #include "platform/Prompter.h"
@@ -56,6 +60,7 @@ CMainFrame::CMainFrame(CPuzzleApp& app)
     }
     OnCreate();
     OnCreateClient();
+    m_pSession = new CGameSession(m_app, *this);
     CreateMenus();
 }
 
@@ -91,6 +96,10 @@ void CMainFrame::CreateMenus()
     QAction* newGame = AddCommand(m_pFileMenu, ID_FILE_NEW_GAME, tr("&New Game"), tr("Start a new game"));
     newGame->setShortcuts(StandardKeys(QKeySequence::New, "Ctrl+N"));
     connect(newGame, &QAction::triggered, this, &CMainFrame::OnFileNewGame);
+    QAction* randomPuzzle = AddCommand(m_pFileMenu, ID_FILE_RANDOM_PUZZLE, tr("Random &Puzzle..."),
+                                       tr("Start a new puzzle made at random, of the size you choose"));
+    randomPuzzle->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    connect(randomPuzzle, &QAction::triggered, this, &CMainFrame::OnFileRandomPuzzle);
     QAction* open = AddCommand(m_pFileMenu, ID_FILE_OPEN, tr("&Open"), tr("Open an existing Ostrel game file"));
     open->setShortcuts(StandardKeys(QKeySequence::Open, "Ctrl+O"));
     connect(open, &QAction::triggered, this, &CMainFrame::OnFileOpen);
@@ -141,6 +150,9 @@ void CMainFrame::CreateMenus()
     QAction* help = AddCommand(helpMenu, ID_HELP_FINDER, tr("&Help Topics"), tr("Ostrel help topics"));
     help->setShortcuts(StandardKeys(QKeySequence::HelpContents, "F1"));
     connect(help, &QAction::triggered, this, &CMainFrame::OnHelpFinder);
+    QAction* records = AddCommand(helpMenu, ID_HELP_RECORDS, tr("&Records..."),
+                                  tr("Show your best times and how often you solved each puzzle"));
+    connect(records, &QAction::triggered, this, &CMainFrame::OnHelpRecords);
     // The About box belongs to the application, which knows what it is.
     QAction* about = AddCommand(helpMenu, ID_APP_ABOUT, tr("&About Ostrel..."), tr("About Ostrel"));
     connect(about, &QAction::triggered, this, [this] { m_app.OnAppAbout(); });
@@ -244,6 +256,7 @@ bool CMainFrame::SaveTo(const QString& path, QString* reason)
         return false;
     m_app.AddToRecentFileList(path);
     m_bNeedsFileName = false;
+    m_pSession->OnSaved(path);
     return true;
 }
 
@@ -291,6 +304,7 @@ void CMainFrame::OnFileNewGame()
 {
     // The dialog opens on the level after the one started last.
     CNewGameDlg dlg(m_app.GetCurrentLevel() + 1, m_pView, m_app.m_captionFont, this);
+    LevelToolTips::Apply(dlg, m_pSession->GetRecords());
     if (dlg.exec() == QDialog::Accepted) {
         AskToSave();
         m_app.SetCurrentLevel(dlg.m_nLevel);
@@ -302,6 +316,18 @@ void CMainFrame::OnFileNewGame()
     // board tells it again.
     if (Board* board = m_pView->GetBoard())
         board->PostBoardSize();
+}
+
+void CMainFrame::OnFileRandomPuzzle()
+{
+    CRandomPuzzleDlg dlg(m_pSession->LastRandomKind(), CRandomPuzzleDlg::DrawSeed(), this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    // As for a new level: the game on the board may be saved first, and the
+    // new one has no file of its own yet.
+    AskToSave();
+    m_bNeedsFileName = true;
+    m_pSession->StartRandom(dlg.Kind(), dlg.Seed(), dlg.Document());
 }
 
 void CMainFrame::OnFileOpen()
@@ -358,6 +384,12 @@ void CMainFrame::OnHelpFinder()
     if (!m_pHelpWindow)
         m_pHelpWindow = new CHelpWindow(this);
     m_pHelpWindow->ShowContents();
+}
+
+void CMainFrame::OnHelpRecords()
+{
+    CRecordsDlg dlg(m_pSession->GetRecords(), m_app.GetPrompter(), this);
+    dlg.exec();
 }
 
 void CMainFrame::OnViewHint()

@@ -16,6 +16,7 @@ class QMenu;
 
 namespace ostrel {
 
+class CGameSession;
 class CHelpWindow;
 class CKorvanView;
 class CPuzzleApp;
@@ -39,6 +40,7 @@ public:
 
     CKorvanView* GetView() const { return m_pView; }
     CCtrlStatus& GetStatusBar() { return m_wndStatusBar; }
+    CGameSession& GetSession() const { return *m_pSession; }
     // The folder the file dialogs start in; made when first needed.
     static QString GameFilesFolder();
     // The action of a menu command, by its number; null for none.
@@ -48,6 +50,7 @@ public:
 
     // Commands.
     void OnFileNewGame();
+    void OnFileRandomPuzzle();
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
@@ -60,6 +63,7 @@ public:
     void OnEditRedo();
     void OnOpenRecentFile(int index);
     void OnHelpFinder();
+    void OnHelpRecords();
 
     // Set when a new game is started; while set, saving asks for a file name.
     bool m_bNeedsFileName = false;
@@ -97,6 +101,8 @@ private:
     std::vector<QAction*> m_recentActions;
     // Made when help is first asked for; a child window, deleted with the frame.
     CHelpWindow* m_pHelpWindow = nullptr;
+    // Names the puzzle on the board and follows its play; a child object.
+    CGameSession* m_pSession = nullptr;
 };
 
 }  // namespace ostrel

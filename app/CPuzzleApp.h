@@ -51,6 +51,8 @@ public:
 
     void LoadSettings();
     void SaveSettings();
+    // The per-user settings, where the program keeps what outlives a run.
+    Profile& GetProfile() { return m_profile; }
 
     CMainFrame* GetMainFrame() const;
     // The About box, modal over the main window.

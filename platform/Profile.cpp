@@ -59,6 +59,22 @@ void Profile::RemoveProfileEntry(const QString& section, const QString& entry)
         settings->remove(Key(section, entry));
 }
 
+QStringList Profile::ProfileEntries(const QString& section) const
+{
+    if (!settings)
+        return {};
+    settings->beginGroup(section);
+    const QStringList entries = settings->childKeys();
+    settings->endGroup();
+    return entries;
+}
+
+void Profile::RemoveProfileSection(const QString& section)
+{
+    if (settings)
+        settings->remove(section);
+}
+
 bool Profile::Flush()
 {
     if (!settings)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QSettings;
@@ -27,6 +28,9 @@ public:
     QString GetProfileString(const QString& section, const QString& entry, const QString& fallback = {}) const;
     void WriteProfileString(const QString& section, const QString& entry, const QString& value);
     void RemoveProfileEntry(const QString& section, const QString& entry);
+    // The entries a section holds, in no particular order; and all of them gone.
+    QStringList ProfileEntries(const QString& section) const;
+    void RemoveProfileSection(const QString& section);
 
     // Writes what changed to disk now; false when that failed.
     bool Flush();

@@ -30,9 +30,15 @@ constexpr float kPieceGap = 0.25f;
 
 using Parts = std::vector<int>;  // tria indices, in the order the piece grew
 
+bool Stopped(const std::atomic<bool>* stop)
+{
+    return stop && stop->load(std::memory_order_relaxed);
+}
+
 // Cuts the board into count edge-connected pieces of at least kMinPieceSize
 // trias; empty when no attempt succeeds.
-std::vector<Parts> Partition(const BoardSnapshot& board, int count, SeededRandom& random)
+std::vector<Parts> Partition(const BoardSnapshot& board, int count, SeededRandom& random,
+                             const std::atomic<bool>* stop)
 {
     const int n = int(board.trias.size());
     std::map<Cell, int> byCell;
@@ -44,7 +50,7 @@ std::vector<Parts> Partition(const BoardSnapshot& board, int count, SeededRandom
             if (auto it = byCell.find(c); it != byCell.end())
                 neighbours[std::size_t(t.index - 1)].push_back(it->second);
 
-    for (int attempt = 0; attempt < kPartitionAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kPartitionAttempts && !Stopped(stop); ++attempt) {
         std::vector<int> owner(std::size_t(n), -1);
         std::vector<Parts> pieces(static_cast<std::size_t>(count));
         std::vector<int> order(static_cast<std::size_t>(n));
@@ -105,7 +111,7 @@ struct Start {
 
 // Tries to put every piece somewhere in the visible region at this height,
 // clear of the board, the arrows and each other; false when one finds no room.
-bool Scatter(BoardSnapshot& layout, float height, SeededRandom& random)
+bool Scatter(BoardSnapshot& layout, float height, SeededRandom& random, const std::atomic<bool>* stop)
 {
     const PlayArea area(height, LevelCheck::kAspect);
     const PlayArea::Box board = PlayArea::Bounds(PlayArea::BoardTriangles(layout));
@@ -122,6 +128,8 @@ bool Scatter(BoardSnapshot& layout, float height, SeededRandom& random)
     std::vector<PlayArea::Box> placedBoxes;
     const int halfWidth = int(std::floor(area.Width() * 5.0f)), halfHeight = int(std::floor(height * 5.0f));
     for (std::size_t i : order) {
+        if (Stopped(stop))
+            return false;
         BoardSnapshot::PieceInfo& piece = layout.pieces[i];
         bool found = false;
         for (int attempt = 0; attempt < kPlacementTries && !found; ++attempt) {
@@ -197,7 +205,11 @@ LevelGenerator::Result LevelGenerator::Generate(const Options& o)
     // The lattice and the pieces' shapes, from a board built the game's way.
     Board board;
     board.Build(o.rows, o.cols, 10.0f);
-    const std::vector<Parts> pieces = Partition(BoardSnapshot::Take(board), o.pieces, random);
+    const std::vector<Parts> pieces = Partition(BoardSnapshot::Take(board), o.pieces, random, o.stop);
+    if (Stopped(o.stop)) {
+        result.error = kStopped;
+        return result;
+    }
     if (pieces.empty()) {
         result.error = "could not cut the board into pieces of at least " +
                        std::to_string(LevelGenerator::kMinPieceSize) + " trias; try fewer pieces or another seed";
@@ -216,9 +228,13 @@ LevelGenerator::Result LevelGenerator::Generate(const Options& o)
                                                                         LevelCheck::kAspect) +
                              2.0f * kEdgeMargin);
     bool scattered = false;
-    for (; height <= kMaxHeight && !scattered; height += 1.0f)
+    for (; height <= kMaxHeight && !scattered && !Stopped(o.stop); height += 1.0f)
         for (int k = 0; k < kScattersPerHeight && !scattered; ++k)
-            scattered = Scatter(layout, height, random);
+            scattered = Scatter(layout, height, random, o.stop);
+    if (Stopped(o.stop)) {
+        result.error = kStopped;
+        return result;
+    }
     if (!scattered) {
         result.error = "found no room for the pieces";
         return result;

@@ -5,6 +5,7 @@
 // the least whole number at which board and pieces all fit on screen at 4:3.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,9 @@ public:
         int cols = 8;
         int pieces = 10;
         std::uint64_t seed = 1;
+        // Set from another thread to stop the generator early; it then
+        // answers no level and the error kStopped.
+        const std::atomic<bool>* stop = nullptr;
     };
     struct Result {
         bool ok = false;
@@ -26,6 +30,8 @@ public:
         std::string error;
         float height = 0;
     };
+
+    static constexpr const char* kStopped = "stopped";
 
     static Result Generate(const Options& options);
 };

@@ -44,6 +44,7 @@ TEST_F(Frame, TheMenuHoldsItsCommandsWithTheirPrompts)
     };
     const Item items[] = {
         {ID_FILE_NEW_GAME, "&New Game", "Start a new game", true},
+        {ID_FILE_RANDOM_PUZZLE, "Random &Puzzle...", "Start a new puzzle made at random, of the size you choose", true},
         {ID_FILE_OPEN, "&Open", "Open an existing Ostrel game file", true},
         {ID_FILE_SAVE, "&Save", "Save the current game", true},
         {ID_FILE_SAVE_AS, "Save &As", "Save the current game in a new Ostrel file", true},
@@ -56,6 +57,7 @@ TEST_F(Frame, TheMenuHoldsItsCommandsWithTheirPrompts)
         {ID_VIEW_INDICES, "&Indices", "Toggle tria indices", true},
         {ID_VIEW_GATHER, "&Gather Pieces", "Bring the pieces not placed back into sight around the board", true},
         {ID_HELP_FINDER, "&Help Topics", "Ostrel help topics", true},
+        {ID_HELP_RECORDS, "&Records...", "Show your best times and how often you solved each puzzle", true},
         {ID_APP_ABOUT, "&About Ostrel...", "About Ostrel", true},
     };
     for (const Item& item : items) {
@@ -86,7 +88,8 @@ TEST_F(Frame, TheMenuHoldsItsCommandsWithTheirPrompts)
         EXPECT_EQ(shortcuts, standard.isEmpty() ? QList<QKeySequence>{QKeySequence(QLatin1String(k.common))} : standard)
             << k.common;
     }
-    EXPECT_EQ(run.Frame().windowTitle(), QLatin1String("Ostrel"));
+    // The title names the puzzle on the board.
+    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("Novice 1 — Ostrel"));
 
     // Hovering a command shows its prompt; leaving it shows the idle text.
     QAction* spin = run.Frame().FindCommand(ID_VIEW_SPIN);

@@ -1,0 +1,238 @@
+#include "app/CGameSession.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QStyle>
+
+#include "app/CMainFrame.h"
+#include "app/CPuzzleApp.h"
+#include "model/Board.h"
+
+namespace ostrel {
+
+namespace {
+
+std::chrono::milliseconds SteadyNow()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+}  // namespace
+
+CGameSession::CGameSession(CPuzzleApp& app, CMainFrame& frame)
+    : QObject(&frame), m_app(app), m_frame(frame), m_records(app.GetProfile()), m_now(&SteadyNow)
+{
+    m_pView = frame.GetView();
+    CKorvanView* view = m_pView.data();
+    view->SetLoadedHandler(
+        [this](CKorvanView::Loaded what, int level, const QString& file) { OnLoaded(what, level, file); });
+    view->SetSolvedHandler([this] { OnSolved(); });
+
+    // A pane of the status bar, as wide as an hour's time.
+    auto* pane = new QLabel(Records::FormatTime(0));
+    pane->setObjectName(QStringLiteral("ID_INDICATOR_CLOCK"));
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pane->setAlignment(Qt::AlignCenter);
+    const int margin = 2 * pane->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 6;
+    pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(QStringLiteral("0:00:00")) + margin);
+    pane->setToolTip(tr("Time spent on this puzzle"));
+    frame.GetStatusBar().addPermanentWidget(pane);
+    m_pClockPane = pane;
+
+    // Activation and minimising arrive as events; the board's turns are
+    // looked at on each tick.
+    frame.installEventFilter(this);
+    connect(&m_tick, &QTimer::timeout, this, &CGameSession::UpdateClock);
+    m_tick.start(kTickInterval);
+    ShowTitle();
+}
+
+QString CGameSession::RecordKey(const PuzzleOnBoard& puzzle)
+{
+    switch (puzzle.GetKind()) {
+    case PuzzleOnBoard::Kind::Level:
+        return Records::LevelKey(std::min(puzzle.GetLevel(), CKorvanView::kLastLevel));
+    case PuzzleOnBoard::Kind::Random: {
+        const PuzzleOnBoard::RandomKind& kind = puzzle.GetRandomKind();
+        return Records::RandomKey(kind.rows, kind.cols, kind.pieces);
+    }
+    case PuzzleOnBoard::Kind::File:
+    case PuzzleOnBoard::Kind::None:
+        break;
+    }
+    return {};
+}
+
+void CGameSession::OnLoaded(CKorvanView::Loaded what, int level, const QString& file)
+{
+    switch (what) {
+    case CKorvanView::Loaded::Level:
+        m_onBoard = PuzzleOnBoard::Level(level);
+        break;
+    case CKorvanView::Loaded::File:
+        m_onBoard = PuzzleOnBoard::File(file);
+        break;
+    case CKorvanView::Loaded::Document:
+        m_onBoard = m_pendingRandom;
+        break;
+    }
+    ShowTitle();
+    m_clock.Reset();
+    m_bPlaying = true;
+    m_bSolved = false;
+    m_bRecorded = false;
+    UpdateClock();
+}
+
+void CGameSession::StartRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed,
+                               const std::string& document)
+{
+    m_nextMaker.Stop();
+    TurnInRandom(kind, seed, document, false);
+}
+
+void CGameSession::TurnInRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed,
+                                const std::string& document, bool advancing)
+{
+    m_pendingRandom = PuzzleOnBoard::Random(kind, seed);
+    m_lastRandomKind = kind;
+    if (!m_pView)
+        return;
+    if (advancing)
+        m_pView->AdvanceToDocument(document);
+    else
+        m_pView->StartDocument(document);
+}
+
+void CGameSession::StartNextRandom()
+{
+    if (m_nextMaker.IsMaking())
+        return;
+    const PuzzleOnBoard::RandomKind kind = m_onBoard.GetRandomKind();
+    if (!m_pView)
+        return;
+    // Whatever the player asks for meanwhile wins over the next seed.
+    const long requests = m_pView->LoadRequests();
+    // A seed that makes no puzzle (rare at the counts offered) gives way to
+    // the one after it.
+    constexpr int kMoreSeeds = 20;
+    m_nextMaker.Start({kind.rows, kind.cols, kind.pieces, m_onBoard.GetSeed() + 1, kMoreSeeds},
+                      [this, kind, requests](const CPuzzleMaker::Result& result) {
+                          // Undone meanwhile, or something else asked for: the
+                          // player goes on with that.
+                          if (!m_pView || m_pView->LoadRequests() != requests || !m_pView->GetBoard() ||
+                              !m_pView->GetBoard()->IsSolved())
+                              return;
+                          if (result.ok)
+                              TurnInRandom(kind, result.seed, result.document, true);
+                          else
+                              Say(tr("The next puzzle could not be made: %1").arg(result.error));
+                      });
+}
+
+void CGameSession::OnSaved(const QString& path)
+{
+    m_onBoard.SetFile(path);
+    ShowTitle();
+}
+
+void CGameSession::SetTimeSource(TimeSource now)
+{
+    // A running stretch goes on from the new source's present.
+    const bool running = m_clock.IsRunning();
+    m_clock.SetRunning(false, m_now());
+    m_now = std::move(now);
+    m_clock.SetRunning(running, m_now());
+}
+
+int CGameSession::SecondsPlayed() const
+{
+    return int(m_clock.Elapsed(m_now()).count() / 1000);
+}
+
+bool CGameSession::CanPlay() const
+{
+    if (!m_bPlaying || !m_pView || !m_frame.isActiveWindow() || m_frame.isMinimized())
+        return false;
+    const TimerTable& timers = m_pView->Timers();
+    for (int turning : {CKorvanView::TIMER_SPIN, CKorvanView::TIMER_LOAD_FILE, CKorvanView::TIMER_LOAD_LEVEL})
+        if (timers.IsRunning(turning))
+            return false;
+    return true;
+}
+
+void CGameSession::UpdateClock()
+{
+    // The move that solved the board was undone: play goes on, the clock
+    // from where it stopped.
+    if (m_bSolved && !m_bPlaying && m_pView && m_pView->GetBoard() && !m_pView->GetBoard()->IsSolved() &&
+        !m_pView->Timers().IsRunning(CKorvanView::TIMER_LOAD_LEVEL) &&
+        !m_pView->Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE))
+        m_bPlaying = true;
+    m_clock.SetRunning(CanPlay(), m_now());
+    const QString text = Records::FormatTime(SecondsPlayed());
+    if (m_pClockPane && m_pClockPane->text() != text)
+        m_pClockPane->setText(text);
+}
+
+bool CGameSession::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ActivationChange:
+    case QEvent::WindowStateChange:
+    case QEvent::Show:
+    case QEvent::Hide:
+        UpdateClock();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString CGameSession::SolvedMessage(int seconds)
+{
+    const QString name = m_onBoard.Name();
+    const QString time = Records::FormatTime(seconds);
+    const QString key = RecordKey(m_onBoard);
+    if (key.isEmpty())
+        return tr("%1 solved in %2").arg(name, time);
+    // Solved again after an undo: counted once.
+    if (m_bRecorded)
+        return tr("%1 solved in %2 (best %3)").arg(name, time, Records::FormatTime(m_records.Get(key).bestSeconds));
+    m_bRecorded = true;
+    const Records::Entry before = m_records.Add(key, seconds);
+    if (before.bestSeconds < 0)
+        return tr("%1 solved in %2, the first time").arg(name, time);
+    if (seconds < before.bestSeconds)
+        return tr("%1 solved in %2, a new best (was %3)").arg(name, time, Records::FormatTime(before.bestSeconds));
+    return tr("%1 solved in %2 (best %3)").arg(name, time, Records::FormatTime(before.bestSeconds));
+}
+
+void CGameSession::OnSolved()
+{
+    // A further drop on the solved board, while it turns away, is no new solve.
+    if (m_bPlaying) {
+        UpdateClock();
+        m_bPlaying = false;
+        m_bSolved = true;
+        m_clock.SetRunning(false, m_now());
+        Say(SolvedMessage(SecondsPlayed()));
+    }
+    if (m_onBoard.GetKind() == PuzzleOnBoard::Kind::Random)
+        StartNextRandom();
+    else if (m_pView)
+        m_pView->StartNextLevel();
+}
+
+void CGameSession::ShowTitle()
+{
+    m_frame.setWindowTitle(m_onBoard.Title());
+}
+
+void CGameSession::Say(const QString& text)
+{
+    m_frame.GetStatusBar().showMessage(text);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,49 @@
+// Records: the player's best time and number of solves for each built-in
+// level and each kind of random puzzle, kept in the settings (section
+// "records") so that they outlive the run.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace ostrel {
+
+class Profile;
+
+class Records {
+public:
+    struct Entry {
+        int bestSeconds = -1;  // -1: never solved
+        int timesSolved = 0;
+        bool operator==(const Entry&) const = default;
+    };
+    struct RandomKind {
+        int rows = 0;
+        int cols = 0;
+        int pieces = 0;
+    };
+
+    explicit Records(Profile& profile);
+
+    // The name under which a puzzle's record is kept.
+    static QString LevelKey(int id);
+    static QString RandomKey(int rows, int cols, int pieces);
+    // The random kind a key names; false for any other key.
+    static bool ParseRandomKey(const QString& key, RandomKind* kind);
+    // "2:31"; an hour or more "1:02:31".
+    static QString FormatTime(int seconds);
+
+    Entry Get(const QString& key) const;
+    // Counts one more solve, in seconds, and writes the records out at once.
+    // Returns the entry as it stood before.
+    Entry Add(const QString& key, int seconds);
+    // The random kinds that have a record, smallest board first, then by pieces.
+    std::vector<RandomKind> RandomKinds() const;
+    // Every record gone, written out at once.
+    void Clear();
+
+private:
+    Profile& m_profile;
+};
+
+}  // namespace ostrel
