@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "app/CBaseView.h"
 #include "app/CHintRunner.h"
@@ -19,6 +20,7 @@ namespace ostrel {
 
 class Board;
 class Camera;
+class GameFile;
 class CPuzzleApp;
 class Notifier;
 
@@ -42,8 +44,6 @@ public:
     static constexpr int kLastLevel = 148;
     // Entries of the selection buffer; hit records of four entries each.
     static constexpr int kPickBufferSize = 100;
-    // A saved game is a few kilobytes; anything this large is not one.
-    static constexpr qint64 kMaxGameFileSize = 16 * 1024 * 1024;
 
     // app receives the current level when a board is solved; a preview has none.
     explicit CKorvanView(CPuzzleApp* app, QWidget* parent = nullptr);
@@ -61,8 +61,10 @@ public:
     void StartSpin();
     void StartLevel(int id);
     bool LoadLevel(int id);
-    // False, with nothing changed, when the file cannot be opened for reading.
-    bool SetGameFile(const QString& path);
+    // Reads the saved game at path and starts loading it onto the board.
+    // False, with nothing changed and why in reason, when the file cannot be
+    // read or holds no game (GameFile's rules).
+    bool SetGameFile(const QString& path, QString* reason = nullptr);
     // Writes the board's document to path whole or not at all; false, with
     // the system's reason in reason, when it could not be written.
     bool SaveGameFile(const QString& path, QString* reason = nullptr);
@@ -82,8 +84,10 @@ public:
     CHintRunner& Hints() { return m_hint; }
 
     // Whether path holds a puzzle document: it opens, holds a complete tag and
-    // a board of a size the game plays. Reads it into a scratch board only.
+    // a board of a size the game plays. Reads it into a scratch board only;
+    // reason receives why not, as a sentence for the player.
     static bool HoldsGame(const QString& path, QString* reason = nullptr);
+    static QString ReasonText(const GameFile& file);
 
     // Where a point of the board plane (board units) appears in the view, in
     // the widget's own (logical) pixels, for the board's current turn.
@@ -118,6 +122,8 @@ protected:
 
 private:
     void OnTimer(int id);
+    // Parses the chosen game file's text onto the board and turns it into view.
+    void LoadPendingGame();
     // Whatever was searched on the board as it stood is out of date now.
     void BoardChanging() { m_hint.Drop(); }
     void OnHint(const HintSearch::Hint& hint, int piece);
@@ -135,6 +141,9 @@ private:
     RenderMode m_renderMode = RenderMode::Draw;
     int m_nPendingLevel = 0;
     QString m_strGameFile;
+    // The game file's text, read when it was chosen, until the board has
+    // turned away and it is parsed.
+    std::string m_pendingGameText;
     float m_aspect = 1.0f;
     // Widget pixels of the last press or move.
     double m_lastX = 0.0;

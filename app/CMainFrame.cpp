@@ -183,19 +183,32 @@ QString CMainFrame::GameFilesFolder()
     return folder;
 }
 
-bool CMainFrame::LoadCurrentFile()
+bool CMainFrame::LoadCurrentFile(QString* reason)
 {
     const QString path = m_app.GetCurrentGameFile();
     if (path.isEmpty())
         return false;
-    // A current game file that has since been overwritten with something
-    // that is not a game stops being the current game file, so that no
-    // later save writes over it.
-    if (QFileInfo::exists(path) && !CKorvanView::HoldsGame(path)) {
-        m_app.RemoveFromRecentFileList(0);
+    QString why;
+    if (!m_pView->SetGameFile(path, &why)) {
+        // A current game file that has since been overwritten with something
+        // that is not a game stops being the current game file, so that no
+        // later save writes over it. One that is gone stays: the next save
+        // writes the game there again.
+        if (QFileInfo::exists(path))
+            m_app.RemoveFromRecentFileList(0);
+        if (reason)
+            *reason = why;
         return false;
     }
-    return m_pView->SetGameFile(path);
+    // The board is getting the file's game, so the game has a file of its own.
+    m_bNeedsFileName = false;
+    return true;
+}
+
+void CMainFrame::ReportOpenFailure(const QString& path, const QString& reason)
+{
+    m_app.GetPrompter().Tell(this, kTitle,
+                             tr("Ostrel could not open\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 bool CMainFrame::SaveTo(const QString& path, QString* reason)
@@ -270,14 +283,17 @@ void CMainFrame::OnFileOpen()
         m_app.GetPrompter().ChooseFileToOpen(this, GameFilesFolder(), tr("Ostrel Game Files (*.otr)"));
     if (path.isEmpty())
         return;
-    m_app.OpenDocumentFile(path);
+    QString reason;
+    if (!m_app.OpenDocumentFile(path, &reason))
+        ReportOpenFailure(path, reason);
 }
 
 void CMainFrame::OnOpenRecentFile(int index)
 {
     const QString path = m_app.GetRecentFileList()[index];
-    if (!path.isEmpty())
-        m_app.OpenDocumentFile(path);
+    QString reason;
+    if (!path.isEmpty() && !m_app.OpenDocumentFile(path, &reason))
+        ReportOpenFailure(path, reason);
 }
 
 void CMainFrame::OnFileSave()

@@ -49,11 +49,9 @@ bool CPuzzleApp::InitInstance(const QString& gameFile, QString* problem)
 
     // A game file named on the command line becomes the current game file;
     // the first puzzle below then opens it.
-    if (!gameFile.isEmpty()) {
-        QString reason;
-        if (!OpenDocumentFile(gameFile, &reason) && problem)
-            *problem = reason;
-    }
+    QString refused;
+    if (!gameFile.isEmpty() && !OpenDocumentFile(gameFile, &refused) && problem)
+        *problem = refused;
 
     // The frame makes its status bar and its view, which starts turning the
     // board into view.
@@ -62,6 +60,10 @@ bool CPuzzleApp::InitInstance(const QString& gameFile, QString* problem)
     SetWindowPlacement(*m_pMainWnd, m_wp);
     m_pMainWnd->show();
     m_pMainWnd->repaint();
+    // A player starting from a file manager never sees standard error: the
+    // message comes first, then the game starts as without the file.
+    if (!refused.isEmpty())
+        m_pMainWnd->ReportOpenFailure(gameFile, refused);
 
     if (!m_pMainWnd->LoadCurrentFile())
         m_pMainWnd->GetView()->StartLevel(m_nCurrentLevel);
@@ -137,6 +139,10 @@ void CPuzzleApp::LoadSettings()
     m_wp.right = read("right", current.right);
     m_wp.bottom = read("bottom", current.bottom);
     m_nCurrentLevel = m_profile.GetProfileInt(kUserSection, QStringLiteral("last_game"), kFirstLevel);
+    // No level comes before the first; ids past the last one the view reads
+    // as the last, since solving it stores the next id.
+    if (m_nCurrentLevel < kFirstLevel)
+        m_nCurrentLevel = kFirstLevel;
 
     if (m_wp.left > m_wp.right)
         std::swap(m_wp.left, m_wp.right);
