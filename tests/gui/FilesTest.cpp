@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 
 #include <functional>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "GameRun.h"
@@ -251,6 +253,55 @@ TEST_F(Files, AFailedSaveIsReportedWithItsReasonAndSaveAsOffered)
     EXPECT_EQ(run.App().GetCurrentGameFile(), Expected(rescue));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"rescue.otr"}));
     run.Quit();
+}
+
+// A disk that fills up while the game is saved, made by lowering the limit
+// on file sizes for a moment: the old game stays whole, no temporary file is
+// left, and the player is told why and offered Save As; on Save and on closing.
+TEST_F(Files, ASaveThatRunsOutOfRoomKeepsTheOldGameAndSaysWhy)
+{
+    const QString path = SavedLevel(QStringLiteral("full.otr"), 137);
+    StoreString(QStringLiteral("Recent File List/File1"), path);
+    // Without the signal ignored the limit would end the process.
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    const auto limit = [&](rlim_t bytes) {
+        const rlimit lowered{bytes, unlimited.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    };
+    GameRun run;
+    run.Start();
+    MovePieceThree(run);
+    // The limit lasts until the player is asked: the settings are written later.
+    run.prompter.whenAsked = [&] { setrlimit(RLIMIT_FSIZE, &unlimited); };
+
+    struct Case {
+        const char* how;
+        std::function<void()> save;
+    };
+    const Case cases[] = {
+        {"Save", [&] { run.Key(Qt::Key_S, Qt::ControlModifier); }},
+        {"closing", [&] { run.Quit(); }},
+    };
+    for (const Case& c : cases) {
+        limit(300);  // a third of the game
+        run.prompter.questions.clear();
+        run.prompter.answers = {false};
+        c.save();
+        ASSERT_EQ(run.prompter.questions.size(), 1) << c.how;
+        EXPECT_EQ(run.prompter.questions[0],
+                  QStringLiteral("The game could not be saved to\n%1\n\nFile too large\n\n"
+                                 "Do you want to save it under another name?")
+                      .arg(path))
+            << c.how;
+        EXPECT_EQ(ReadFileText(path).toLatin1(), LevelText(137)) << c.how;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"full.otr"})) << c.how;
+    }
+    signal(SIGXFSZ, oldHandler);
+    // The settings were written once the limit was lifted.
+    EXPECT_EQ(StoredString(QStringLiteral("Recent File List/File1")), path);
+    EXPECT_EQ(StoredInt(QStringLiteral("user/last_game")), 137);
 }
 
 // A file that holds no game never becomes the current game file: the player

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 #include "platform/Prompter.h"
 
@@ -20,6 +21,8 @@ public:
 
     bool AskYesNo(QWidget*, const QString& caption, const QString& text) override
     {
+        if (whenAsked)
+            whenAsked();
         captions.append(caption);
         questions.append(text);
         if (answers.empty()) {
@@ -51,6 +54,8 @@ public:
         return Next(saveChoices, "save");
     }
 
+    // Run as each question is put, before it is answered.
+    std::function<void()> whenAsked;
     // Answers in order; an empty choice is a cancelled dialog.
     std::deque<bool> answers;
     std::deque<QString> openChoices;
