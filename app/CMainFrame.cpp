@@ -260,6 +260,20 @@ void CMainFrame::AskToSave()
         OnFileSaveAs();
 }
 
+bool CMainFrame::SaveWithoutAsking()
+{
+    m_app.StorePlacement(GetWindowPlacement(*this));
+    const QString path = m_app.GetCurrentGameFile();
+    if (path.isEmpty() || m_bNeedsFileName)
+        return false;
+    QString reason;
+    if (SaveTo(path, &reason))
+        return true;
+    // Nobody is there to ask; the old file is still whole.
+    qWarning("ostrel: the game could not be saved to %s: %s", qPrintable(path), qPrintable(reason));
+    return false;
+}
+
 void CMainFrame::OnFileNewGame()
 {
     // The dialog opens on the level after the one started last.

@@ -38,6 +38,11 @@ public:
     // file, or asks whether to save when there is none or the game on the
     // board has no file of its own yet.
     void AskToSave();
+    // For an end the player did not choose: stores the window's placement
+    // and saves the game into its own file when it has one, asking nothing.
+    // A game without a file of its own (none yet, or a new game since) is
+    // written nowhere. True when the game was written.
+    bool SaveWithoutAsking();
     void UpdateRecentFileMenu();
 
     CKorvanView* GetView() const { return m_pView; }

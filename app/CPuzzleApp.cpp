@@ -1,11 +1,15 @@
 #include "app/CPuzzleApp.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QWidget>
 #include <utility>
 
 #include "app/CKorvanView.h"
 #include "app/CMainFrame.h"
 #include "platform/DialogPrompter.h"
+#include "platform/QuitSignals.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CaptionFont.h"
 
@@ -27,6 +31,7 @@ CPuzzleApp::CPuzzleApp()
 
 CPuzzleApp::~CPuzzleApp()
 {
+    m_quitSignals.reset();
     delete m_pMainWnd.data();
 }
 
@@ -67,7 +72,30 @@ bool CPuzzleApp::InitInstance(const QString& gameFile, QString* problem)
 
     if (!m_pMainWnd->LoadCurrentFile())
         m_pMainWnd->GetView()->StartLevel(m_nCurrentLevel);
+
+    // From here on there is a game to keep when the run is ended from outside.
+    m_quitSignals = std::make_unique<QuitSignals>([this](int) { CloseWithoutAsking(); });
+    if (qGuiApp)
+        QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, m_quitSignals.get(),
+                         [this](QSessionManager&) { SaveWithoutAsking(); });
     return true;
+}
+
+void CPuzzleApp::SaveWithoutAsking()
+{
+    if (m_pMainWnd)
+        m_pMainWnd->SaveWithoutAsking();
+    ExitInstance();
+}
+
+void CPuzzleApp::CloseWithoutAsking()
+{
+    if (m_bClosingWithoutAsking)
+        return;
+    m_bClosingWithoutAsking = true;
+    SaveWithoutAsking();
+    // Every event loop ends, a dialog's too, and the program's exec returns.
+    QCoreApplication::exit(0);
 }
 
 int CPuzzleApp::ExitInstance()
