@@ -361,11 +361,13 @@ QString CKorvanView::ReasonText(const GameFile& file)
 
 bool CKorvanView::SaveGameFile(const QString& path, QString* reason)
 {
-    // A game file chosen a moment ago and not yet on the board is the game
-    // now: it goes on the board first, so that its own file is never
-    // overwritten with the game it replaces.
+    // A game file or level chosen a moment ago and not yet on the board is
+    // the game now: it goes on the board first, so that a game file is never
+    // overwritten with the game it replaces, nor with an empty board.
     if (m_timers.IsRunning(TIMER_LOAD_FILE))
         LoadPendingGame();
+    if (m_timers.IsRunning(TIMER_LOAD_LEVEL))
+        LoadPendingLevel();
     std::ostringstream text;
     m_scene.Write(text);
 
@@ -385,6 +387,14 @@ void CKorvanView::LoadPendingGame()
     reader.LoadText(m_pendingGameText);
     m_pendingGameText.clear();
     RefreshLayout();
+    m_pBoard->PostProgress();
+    m_timers.Start(TIMER_SPIN, kLoadInterval);
+}
+
+void CKorvanView::LoadPendingLevel()
+{
+    m_timers.Kill(TIMER_LOAD_LEVEL);
+    LoadLevel(m_nPendingLevel);
     m_pBoard->PostProgress();
     m_timers.Start(TIMER_SPIN, kLoadInterval);
 }
@@ -449,12 +459,8 @@ void CKorvanView::OnTimer(int id)
             LoadPendingGame();
         break;
     case TIMER_LOAD_LEVEL:
-        if (!m_pBoard->TurnAwayStep()) {
-            m_timers.Kill(TIMER_LOAD_LEVEL);
-            LoadLevel(m_nPendingLevel);
-            m_pBoard->PostProgress();
-            m_timers.Start(TIMER_SPIN, kLoadInterval);
-        }
+        if (!m_pBoard->TurnAwayStep())
+            LoadPendingLevel();
         break;
     case TIMER_FLIP_X:
         if (!m_pBoard->FlipStepX()) {

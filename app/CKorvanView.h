@@ -124,6 +124,7 @@ private:
     void OnTimer(int id);
     // Parses the chosen game file's text onto the board and turns it into view.
     void LoadPendingGame();
+    void LoadPendingLevel();
     // Whatever was searched on the board as it stood is out of date now.
     void BoardChanging() { m_hint.Drop(); }
     void OnHint(const HintSearch::Hint& hint, int piece);

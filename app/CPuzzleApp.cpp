@@ -65,6 +65,12 @@ bool CPuzzleApp::InitInstance(const QString& gameFile, QString* problem)
     SetWindowPlacement(*m_pMainWnd, m_wp);
     m_pMainWnd->show();
     m_pMainWnd->repaint();
+    // From here on the run can be ended from outside, even while a message
+    // is on the screen.
+    m_quitSignals = std::make_unique<QuitSignals>([this](int) { CloseWithoutAsking(); });
+    if (qGuiApp)
+        QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, m_quitSignals.get(),
+                         [this](QSessionManager&) { SaveWithoutAsking(); });
     // A player starting from a file manager never sees standard error: the
     // message comes first, then the game starts as without the file.
     if (!refused.isEmpty())
@@ -72,19 +78,19 @@ bool CPuzzleApp::InitInstance(const QString& gameFile, QString* problem)
 
     if (!m_pMainWnd->LoadCurrentFile())
         m_pMainWnd->GetView()->StartLevel(m_nCurrentLevel);
-
-    // From here on there is a game to keep when the run is ended from outside.
-    m_quitSignals = std::make_unique<QuitSignals>([this](int) { CloseWithoutAsking(); });
-    if (qGuiApp)
-        QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, m_quitSignals.get(),
-                         [this](QSessionManager&) { SaveWithoutAsking(); });
+    m_bPuzzleStarted = true;
     return true;
 }
 
 void CPuzzleApp::SaveWithoutAsking()
 {
-    if (m_pMainWnd)
+    if (!m_pMainWnd)
+        return;
+    // Before the first puzzle is started the board holds no game to keep.
+    if (m_bPuzzleStarted)
         m_pMainWnd->SaveWithoutAsking();
+    else
+        StorePlacement(GetWindowPlacement(*m_pMainWnd));
     ExitInstance();
 }
 
@@ -94,7 +100,8 @@ void CPuzzleApp::CloseWithoutAsking()
         return;
     m_bClosingWithoutAsking = true;
     SaveWithoutAsking();
-    // Every event loop ends, a dialog's too, and the program's exec returns.
+    // Every event loop ends, a dialog's too, and the program's exec returns;
+    // during start-up, the program does not enter it (IsClosingWithoutAsking).
     QCoreApplication::exit(0);
 }
 

@@ -39,6 +39,9 @@ public:
     // nothing is asked. The game is saved into its own file when it has
     // one, the settings are written and the event loop ends.
     void CloseWithoutAsking();
+    // Whether that has happened: a run ended during start-up never enters
+    // its event loop.
+    bool IsClosingWithoutAsking() const { return m_bClosingWithoutAsking; }
     // The session manager's request to save before the session ends: the
     // same saving, without ending the run.
     void SaveWithoutAsking();
@@ -78,6 +81,7 @@ private:
     QPointer<CMainFrame> m_pMainWnd;
     std::unique_ptr<QuitSignals> m_quitSignals;
     bool m_bClosingWithoutAsking = false;
+    bool m_bPuzzleStarted = false;
     std::unique_ptr<Prompter> m_defaultPrompter;
     Prompter* m_pPrompter;
 };

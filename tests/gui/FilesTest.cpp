@@ -536,18 +536,28 @@ TEST_F(Files, OpeningAFileAfterNewGameSavesIntoThatFile)
     EXPECT_TRUE(ReadFileText(path).contains(QStringLiteral("POSX=\"%1\"").arg(double(moved.x), 0, 'f', 1)));
 }
 
-// Quitting while a chosen game is still turning in saves that game, not the
-// one it replaces, into its file.
+// Saving while a chosen game or level is still turning in saves that game,
+// not the one it replaces, into the game file.
 TEST_F(Files, SavingWhileAGameIsTurningInKeepsThatGame)
 {
     const QString path = SavedLevel(QStringLiteral("turning.otr"), 141);
+    {
+        GameRun run;
+        run.Start();
+        run.prompter.openChoices = {path};
+        run.Key(Qt::Key_O, Qt::ControlModifier);
+        ASSERT_TRUE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE));
+        run.Quit();
+        EXPECT_EQ(ReadFileText(path).toLatin1(), LevelText(141));
+    }
     GameRun run;
     run.Start();
-    run.prompter.openChoices = {path};
-    run.Key(Qt::Key_O, Qt::ControlModifier);
-    ASSERT_TRUE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE));
+    ASSERT_EQ(run.App().GetCurrentGameFile(), Expected(path));
+    run.View().StartLevel(139);  // as the next level after a solve
+    ASSERT_TRUE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_LEVEL));
+    run.Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFileText(path).toLatin1(), LevelText(139));
     run.Quit();
-    EXPECT_EQ(ReadFileText(path).toLatin1(), LevelText(141));
 }
 
 }  // namespace ostrel::test

@@ -36,6 +36,8 @@ public:
 
     void Tell(QWidget*, const QString& caption, const QString& text) override
     {
+        if (whenTold)
+            whenTold();
         captions.append(caption);
         told.append(text);
     }
@@ -54,8 +56,10 @@ public:
         return Next(saveChoices, "save");
     }
 
-    // Run as each question is put, before it is answered.
+    // Run as each question is put, before it is answered, and as each
+    // message is shown, before it is closed.
     std::function<void()> whenAsked;
+    std::function<void()> whenTold;
     // Answers in order; an empty choice is a cancelled dialog.
     std::deque<bool> answers;
     std::deque<QString> openChoices;

@@ -161,4 +161,27 @@ TEST_F(SessionEnd, ASignalWhileADialogIsOpenStillSavesAndEnds)
     ExpectStoredPlacement(run.Frame());
 }
 
+// A signal while the start-up message about a refused file is on the screen
+// ends the run before it enters its event loop, writing the settings; the
+// game file of the last run is not touched, since no game was played.
+TEST_F(SessionEnd, ASignalDuringTheStartUpMessageEndsTheRunWithoutWritingAGame)
+{
+    const QString previous = SavedLevel(QStringLiteral("previous.otr"), 141);
+    StoreString(QStringLiteral("Recent File List/File1"), previous);
+    StoreInt(QStringLiteral("user/last_game"), 139);
+    const QString junk = QDir(folder).filePath(QStringLiteral("junk.otr"));
+    WriteFileText(junk, "junk");
+    GameRun run;
+    int status = -1;
+    run.prompter.whenTold = [&] { status = RunUntilTheGameEnds([] { raise(SIGTERM); }); };
+    run.Start(junk);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(run.App().IsClosingWithoutAsking());
+    EXPECT_EQ(run.prompter.told.size(), 1);
+    EXPECT_EQ(ReadFileText(previous).toLatin1(), LevelText(141));
+    EXPECT_EQ(ReadFileText(junk), QLatin1String("junk"));
+    EXPECT_EQ(StoredInt(QStringLiteral("user/last_game")), 139);
+    ExpectStoredPlacement(run.Frame());
+}
+
 }  // namespace ostrel::test
