@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -75,15 +77,57 @@ bool WriteAll(int fd, std::string_view text)
     return true;
 }
 
-// A name beside target that no file has yet, as target.XXXXXX.
+// The start of the names of the temporary files for the file target:
+// hidden, and plainly the program's own, so that leftovers can be told from
+// the player's files.
+std::string TemporaryNamePrefix(const std::string& target)
+{
+    const std::size_t slash = target.rfind('/');
+    return "." + (slash == std::string::npos ? target : target.substr(slash + 1)) + ".ostrel-";
+}
+
+// The same with target's folder, for creating one.
+std::string TemporaryPrefix(const std::string& target)
+{
+    const std::size_t slash = target.rfind('/');
+    return (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + TemporaryNamePrefix(target);
+}
+
+constexpr std::size_t kTemporaryTail = 6;  // the XXXXXX of mkstemp
+
+// A name beside target that no file has yet.
 std::string FreeNameBeside(const std::string& target)
 {
     static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
-    std::string name = target + ".XXXXXX";
-    for (std::size_t i = name.size() - 6; i < name.size(); ++i)
-        name[i] = kLetters[random() % (sizeof kLetters - 1)];
+    std::string name = TemporaryPrefix(target);
+    for (std::size_t i = 0; i < kTemporaryTail; ++i)
+        name += kLetters[random() % (sizeof kLetters - 1)];
     return name;
+}
+
+// A save ended between giving its temporary file a name and renaming it
+// (the process killed in that moment) leaves the complete file behind. The
+// next save of the same file removes such files once they are a while old,
+// so that a save running in another instance is never disturbed.
+void RemoveLeftovers(const std::string& target, const std::string& folder)
+{
+    const std::string namePrefix = TemporaryNamePrefix(target);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() != namePrefix.size() + kTemporaryTail || name.compare(0, namePrefix.size(), namePrefix) != 0)
+            continue;
+        const std::string path = folder + "/" + name;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            now - info.st_mtime > 60)
+            ::unlink(path.c_str());
+    }
+    ::closedir(dir);
 }
 
 }  // namespace
@@ -121,7 +165,7 @@ bool GameFile::Write(const std::string& path, std::string_view text)
     FileDescriptor file(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     std::string temporary;
     if (file.Get() < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        temporary = target + ".XXXXXX";
+        temporary = TemporaryPrefix(target) + std::string(kTemporaryTail, 'X');
         file.Reset(::mkostemp(temporary.data(), O_CLOEXEC));
         if (file.Get() < 0)
             temporary.clear();
@@ -160,6 +204,7 @@ bool GameFile::Write(const std::string& path, std::string_view text)
         return fail(errno);
     if (::rename(temporary.c_str(), target.c_str()) != 0)
         return fail(errno);
+    RemoveLeftovers(target, folder);
     // The rename itself reaches the disk with the folder.
     const FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Get() >= 0)

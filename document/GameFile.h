@@ -35,6 +35,9 @@ public:
     // closing checked, and only then is it renamed over path. On any failure
     // the old file stays exactly as it was, no temporary file is left, and
     // the system's reason is in Reason(). Keeps an existing file's mode.
+    // The temporary file is named .NAME.ostrel-XXXXXX; such files more than
+    // a minute old, left by a save that was killed before its rename, are
+    // removed by the next save of NAME.
     bool Write(const std::string& path, std::string_view text);
 
     const std::string& Bytes() const { return bytes; }

@@ -304,3 +304,23 @@ TEST_F(GameFiles, AWriteThatCannotStartSaysWhy)
     EXPECT_EQ(ReadWhole(path), "the old game");
     ASSERT_EQ(chmod(readOnly.c_str(), 0755), 0);
 }
+
+// What a save killed between naming its temporary file and the rename
+// leaves behind goes with the next save; nothing else does.
+TEST_F(GameFiles, TheNextSaveRemovesAKilledSavesLeftoverOnly)
+{
+    const std::string path = Write("game.otr", "old");
+    const std::string leftover = Write(".game.otr.ostrel-Ab3xYz", "a complete game");
+    const std::string fresh = Write(".game.otr.ostrel-Q1w2E3", "a save running now");
+    const std::string players = Write("game.otr.backup", "the player's own copy");
+    const std::string otherGame = Write(".other.otr.ostrel-Ab3xYz", "another game's leftover");
+    const timespec hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    for (const std::string& old : {leftover, players, otherGame})
+        ASSERT_EQ(utimensat(AT_FDCWD, old.c_str(), hourAgo, 0), 0);
+
+    GameFile file;
+    ASSERT_TRUE(file.Write(path, "new")) << file.Reason();
+    EXPECT_EQ(ReadWhole(path), "new");
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{".game.otr.ostrel-Q1w2E3", ".other.otr.ostrel-Ab3xYz",
+                                                        "game.otr", "game.otr.backup"}));
+}
