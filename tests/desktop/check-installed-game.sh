@@ -56,8 +56,9 @@ done
 command[0]=$game
 
 # In the X server: start it, wait up to 20 s for a visible window of the
-# entry's class, let the game load, then File > Exit from the keyboard and
-# wait up to 20 s for the game to end.
+# entry's class, let the game load, then File > Exit through its shortcut (no
+# menu that must open in time on a busy machine) and wait up to 20 s for the
+# game to end.
 xvfb-run -a bash -c '
   wm_class=$1; shift
   "$@" & pid=$!
@@ -75,7 +76,7 @@ xvfb-run -a bash -c '
   fi
   [[ $(xdotool getwindowname "$window") == Ostrel ]] || echo "FAIL: the window is named $(xdotool getwindowname "$window")" >&2
   sleep 2
-  xdotool windowfocus --sync "$window" key alt+f sleep 0.5 key x
+  xdotool windowfocus --sync "$window" key ctrl+q
   for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || { wait "$pid"; exit $?; }
     sleep 0.2
