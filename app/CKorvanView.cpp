@@ -13,6 +13,8 @@
 #include "document/GameFile.h"
 #include "document/PuzzleReader.h"
 #include "model/Board.h"
+#include "model/KeyboardPlay.h"
+#include "model/VisibleArea.h"
 #include "render/Camera.h"
 #include "render/DisplayLists.h"
 #include "render/Light.h"
@@ -208,10 +210,15 @@ void CKorvanView::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
+    FinishKeyMove();
     m_bCaptured = true;
     m_lastX = event->position().x();
     m_lastY = event->position().y();
     PickAt(m_lastX, m_lastY);
+    // The move begins with the piece just picked as the current one, so
+    // that undoing it leaves that piece current where it was.
+    if (m_pBoard)
+        m_history.BeginMove(*m_pBoard);
     Render();
 }
 
@@ -241,17 +248,133 @@ void CKorvanView::mouseReleaseEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
+    m_bCaptured = false;
     if (m_pBoard) {
-        BoardChanging();
-        m_pBoard->Drop();
-        if (m_pBoard->IsSolved() && m_pApp) {
-            const int next = m_pApp->GetCurrentLevel() + 1;
-            StartLevel(next);
-            m_pApp->SetCurrentLevel(next);
-        }
+        m_history.BeginMove(*m_pBoard);
+        DropCurrent();
     }
     Render();
-    m_bCaptured = false;
+}
+
+void CKorvanView::DropCurrent()
+{
+    BoardChanging();
+    m_pBoard->Drop();
+    if (m_pBoard->current)
+        VisibleArea::Of(*m_pBoard).BringBack(*m_pBoard, *m_pBoard->current);
+    // A drop while a turn-over still runs ends the move with the turn-over.
+    if (!Flipping())
+        m_history.EndMove(*m_pBoard);
+    if (m_pBoard->IsSolved() && m_pApp)
+        AdvanceLevel();
+    CommandsChanged();
+}
+
+void CKorvanView::AdvanceLevel()
+{
+    if (!m_bAdvancing)
+        m_nLevelBeforeAdvance = m_pApp->GetCurrentLevel();
+    const int next = m_pApp->GetCurrentLevel() + 1;
+    StartLevel(next);
+    m_bAdvancing = true;
+    m_pApp->SetCurrentLevel(next);
+}
+
+void CKorvanView::CancelAdvance()
+{
+    m_timers.Kill(TIMER_LOAD_LEVEL);
+    m_bAdvancing = false;
+    m_nPendingLevel = 0;
+    if (m_pApp)
+        m_pApp->SetCurrentLevel(m_nLevelBeforeAdvance);
+    // The board, part turned away, turns on round into view.
+    m_timers.Start(TIMER_SPIN, kLoadInterval);
+}
+
+void CKorvanView::FinishKeyMove()
+{
+    if (m_pBoard && m_history.MoveOpen() && !m_bCaptured && !Flipping())
+        DropCurrent();
+}
+
+bool CKorvanView::Flipping() const
+{
+    return m_timers.IsRunning(TIMER_FLIP_X) || m_timers.IsRunning(TIMER_FLIP_Y);
+}
+
+void CKorvanView::FlipEnded()
+{
+    BoardChanging();
+    if (!m_bCaptured && !Flipping())
+        m_history.EndMove(*m_pBoard);
+    CommandsChanged();
+}
+
+bool CKorvanView::Busy() const
+{
+    return m_bPassive || !m_pBoard || m_bCaptured || Flipping() || m_timers.IsRunning(TIMER_LOAD_FILE) ||
+           (m_timers.IsRunning(TIMER_LOAD_LEVEL) && !m_bAdvancing);
+}
+
+bool CKorvanView::CanUndo() const
+{
+    return m_history.CanUndo() || m_history.MoveOpen();
+}
+
+bool CKorvanView::CanRedo() const
+{
+    return m_history.CanRedo();
+}
+
+void CKorvanView::CommandsChanged()
+{
+    if (m_commandsListener)
+        m_commandsListener();
+}
+
+void CKorvanView::Undo()
+{
+    if (Busy())
+        return;
+    FinishKeyMove();
+    if (!m_history.CanUndo())
+        return;
+    if (m_bAdvancing)
+        CancelAdvance();
+    BoardChanging();
+    m_history.Undo(*m_pBoard);
+    m_pBoard->PostProgress();
+    CommandsChanged();
+    Render();
+}
+
+void CKorvanView::Redo()
+{
+    if (Busy())
+        return;
+    FinishKeyMove();
+    if (!m_history.CanRedo())
+        return;
+    BoardChanging();
+    m_history.Redo(*m_pBoard);
+    // A move that solved the board solves it again.
+    if (m_pBoard->IsSolved() && m_pApp && !m_bAdvancing)
+        AdvanceLevel();
+    CommandsChanged();
+    Render();
+}
+
+void CKorvanView::GatherPieces()
+{
+    if (Busy() || m_bAdvancing)
+        return;
+    FinishKeyMove();
+    BoardChanging();
+    m_history.BeginMove(*m_pBoard);
+    VisibleArea::Of(*m_pBoard).Gather(*m_pBoard);
+    m_history.EndMove(*m_pBoard);
+    CommandsChanged();
+    Render();
 }
 
 void CKorvanView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -268,19 +391,41 @@ void CKorvanView::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        m_timers.Start(TIMER_FLIP_X, kFlipInterval);
-        break;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        m_timers.Start(TIMER_FLIP_Y, kFlipInterval);
-        break;
-    default:
-        break;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const int key = event->key();
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (arrow && shift) {
+        // Shift+arrows move the current piece by half a tria width or one row.
+        if (m_pBoard && m_pBoard->current) {
+            BoardChanging();
+            m_history.BeginMove(*m_pBoard);
+            KeyboardPlay::MoveCurrent(*m_pBoard, key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0,
+                                      key == Qt::Key_Up ? 1 : key == Qt::Key_Down ? -1 : 0);
+            CommandsChanged();
+        }
+    } else if (arrow) {
+        if (m_pBoard && m_pBoard->current)
+            m_history.BeginMove(*m_pBoard);
+        m_timers.Start(key == Qt::Key_Left || key == Qt::Key_Right ? TIMER_FLIP_X : TIMER_FLIP_Y, kFlipInterval);
+    } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        if (m_pBoard && !m_bCaptured) {
+            FinishKeyMove();
+            KeyboardPlay::SelectNext(*m_pBoard, key == Qt::Key_Tab && !shift);
+        }
+    } else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (m_pBoard && !m_bCaptured) {
+            m_history.BeginMove(*m_pBoard);
+            DropCurrent();
+        }
     }
     Render();
+}
+
+bool CKorvanView::focusNextPrevChild(bool next)
+{
+    if (m_bPassive)
+        return CBaseView::focusNextPrevChild(next);
+    return false;
 }
 
 void CKorvanView::keyReleaseEvent(QKeyEvent* event)
@@ -302,6 +447,7 @@ void CKorvanView::StartSpin()
 void CKorvanView::StartLevel(int id)
 {
     BoardChanging();
+    m_bAdvancing = false;
     m_nPendingLevel = id;
     m_timers.Start(TIMER_LOAD_LEVEL, kLoadInterval);
 }
@@ -315,6 +461,8 @@ bool CKorvanView::LoadLevel(int id)
     BoardChanging();
     PuzzleReader reader(m_pBoard);
     const bool loaded = reader.LoadResource(id);
+    m_history.Clear();
+    CommandsChanged();
     RefreshLayout();
     return loaded;
 }
@@ -363,10 +511,12 @@ bool CKorvanView::SaveGameFile(const QString& path, QString* reason)
 {
     // A game file or level chosen a moment ago and not yet on the board is
     // the game now: it goes on the board first, so that a game file is never
-    // overwritten with the game it replaces, nor with an empty board.
+    // overwritten with the game it replaces, nor with an empty board. A
+    // solved board on its way to the next level is still the player's game
+    // (its last move can be taken back), and is saved as it is.
     if (m_timers.IsRunning(TIMER_LOAD_FILE))
         LoadPendingGame();
-    if (m_timers.IsRunning(TIMER_LOAD_LEVEL))
+    if (m_timers.IsRunning(TIMER_LOAD_LEVEL) && !m_bAdvancing)
         LoadPendingLevel();
     std::ostringstream text;
     m_scene.Write(text);
@@ -386,6 +536,8 @@ void CKorvanView::LoadPendingGame()
     PuzzleReader reader(m_pBoard);
     reader.LoadText(m_pendingGameText);
     m_pendingGameText.clear();
+    m_history.Clear();
+    CommandsChanged();
     RefreshLayout();
     m_pBoard->PostProgress();
     m_timers.Start(TIMER_SPIN, kLoadInterval);
@@ -394,6 +546,7 @@ void CKorvanView::LoadPendingGame()
 void CKorvanView::LoadPendingLevel()
 {
     m_timers.Kill(TIMER_LOAD_LEVEL);
+    m_bAdvancing = false;
     LoadLevel(m_nPendingLevel);
     m_pBoard->PostProgress();
     m_timers.Start(TIMER_SPIN, kLoadInterval);
@@ -465,13 +618,13 @@ void CKorvanView::OnTimer(int id)
     case TIMER_FLIP_X:
         if (!m_pBoard->FlipStepX()) {
             m_timers.Kill(TIMER_FLIP_X);
-            BoardChanging();
+            FlipEnded();
         }
         break;
     case TIMER_FLIP_Y:
         if (!m_pBoard->FlipStepY()) {
             m_timers.Kill(TIMER_FLIP_Y);
-            BoardChanging();
+            FlipEnded();
         }
         break;
     case TIMER_PREVIEW:

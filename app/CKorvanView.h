@@ -12,6 +12,7 @@
 
 #include "app/CBaseView.h"
 #include "app/CHintRunner.h"
+#include "model/UndoHistory.h"
 #include "platform/TimerTable.h"
 #include "render/RenderMode.h"
 #include "render/SceneNode.h"
@@ -83,6 +84,20 @@ public:
     void SetMessageSink(std::function<void(const QString&)> sink) { m_messageSink = std::move(sink); }
     CHintRunner& Hints() { return m_hint; }
 
+    // Undo and Redo: each move (a drag ended by its drop, a whole turn-over,
+    // a gather, keyboard moves ended by their drop) is one step. Undo right
+    // after the move that solved the board, while it turns away, keeps the
+    // level. Nothing happens while a move or a load is under way.
+    void Undo();
+    void Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // Gather Pieces: the pieces not placed back in sight around the board.
+    void GatherPieces();
+    // Told whenever what Undo and Redo can do may have changed.
+    void SetCommandsListener(std::function<void()> listener) { m_commandsListener = std::move(listener); }
+    const UndoHistory& History() const { return m_history; }
+
     // Whether path holds a puzzle document: it opens, holds a complete tag and
     // a board of a size the game plays. Reads it into a scratch board only;
     // reason receives why not, as a sentence for the player.
@@ -119,6 +134,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab choose the current piece rather than the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void OnTimer(int id);
@@ -130,6 +147,22 @@ private:
     void OnHint(const HintSearch::Hint& hint, int piece);
     void Say(const QString& text);
     void PickAt(double x, double y);
+    // The board's Drop as a player's drop: a piece let go wholly out of
+    // sight comes back just inside, the move ends, and a solved board moves
+    // on to the next level.
+    void DropCurrent();
+    // Keyboard moves not yet dropped are dropped, as if the piece were let go.
+    void FinishKeyMove();
+    // A turn-over has ended; the move ends with it unless the mouse still
+    // holds the piece or the other turn-over still runs.
+    void FlipEnded();
+    void AdvanceLevel();
+    // Undo of the move that solved the board: the level stays.
+    void CancelAdvance();
+    bool Flipping() const;
+    // A move or a load under way: Undo, Redo and Gather wait for its end.
+    bool Busy() const;
+    void CommandsChanged();
 
     // The scene passes. They only need the context current and the scene;
     // drawing and picking offscreen use the same steps.
@@ -157,6 +190,11 @@ private:
     CHintRunner m_hint;
     std::function<void(const QString&)> m_messageSink;
     Notifier* m_pNotifier = nullptr;
+    UndoHistory m_history;
+    std::function<void()> m_commandsListener;
+    // Set while the board turns away after a solve, until the next level loads.
+    bool m_bAdvancing = false;
+    int m_nLevelBeforeAdvance = 0;
     bool m_bCaptured = false;
     int m_viewportWidth = 0;
     int m_viewportHeight = 0;

@@ -107,6 +107,14 @@ void CMainFrame::CreateMenus()
     exit->setMenuRole(QAction::QuitRole);
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
+    QMenu* editMenu = menuBar()->addMenu(tr("&Edit"));
+    m_pUndo = AddCommand(editMenu, ID_EDIT_UNDO, tr("&Undo"), tr("Undo the last move"));
+    m_pUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(m_pUndo, &QAction::triggered, this, &CMainFrame::OnEditUndo);
+    m_pRedo = AddCommand(editMenu, ID_EDIT_REDO, tr("&Redo"), tr("Redo the last move undone"));
+    m_pRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(m_pRedo, &QAction::triggered, this, &CMainFrame::OnEditRedo);
+
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
     QAction* spin = AddCommand(viewMenu, ID_VIEW_SPIN, tr("&Spin"), tr("Spin game board"));
     connect(spin, &QAction::triggered, this, &CMainFrame::OnViewSpin);
@@ -120,6 +128,10 @@ void CMainFrame::CreateMenus()
     QAction* hint = AddCommand(viewMenu, ID_VIEW_HINT, tr("&Hint"), tr("Show where the current piece goes"));
     hint->setShortcut(QKeySequence(Qt::Key_H));
     connect(hint, &QAction::triggered, this, &CMainFrame::OnViewHint);
+    QAction* gather = AddCommand(viewMenu, ID_VIEW_GATHER, tr("&Gather Pieces"),
+                                 tr("Bring the pieces not placed back into sight around the board"));
+    gather->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(gather, &QAction::triggered, this, &CMainFrame::OnViewGather);
     connect(viewMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateViewChecks);
 
     QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
@@ -132,6 +144,31 @@ void CMainFrame::CreateMenus()
 
     UpdateRecentFileMenu();
     UpdateViewChecks();
+    m_pView->SetCommandsListener([this] { UpdateEditCommands(); });
+    UpdateEditCommands();
+}
+
+void CMainFrame::UpdateEditCommands()
+{
+    if (m_pUndo)
+        m_pUndo->setEnabled(m_pView->CanUndo());
+    if (m_pRedo)
+        m_pRedo->setEnabled(m_pView->CanRedo());
+}
+
+void CMainFrame::OnEditUndo()
+{
+    m_pView->Undo();
+}
+
+void CMainFrame::OnEditRedo()
+{
+    m_pView->Redo();
+}
+
+void CMainFrame::OnViewGather()
+{
+    m_pView->GatherPieces();
 }
 
 QAction* CMainFrame::FindCommand(int id) const

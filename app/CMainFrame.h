@@ -63,6 +63,9 @@ public:
     void OnViewTriaGrid();
     void OnViewIndices();
     void OnViewHint();
+    void OnViewGather();
+    void OnEditUndo();
+    void OnEditRedo();
     void OnOpenRecentFile(int index);
     void OnHelpFinder();
 
@@ -78,6 +81,8 @@ private:
     void CreateMenus();
     QAction* AddCommand(QMenu* menu, int id, const QString& text, const QString& statusTip);
     void UpdateViewChecks();
+    // Undo and Redo are offered only when there is a move to take back or replay.
+    void UpdateEditCommands();
     // The board's notifications.
     void OnNotification(const Notification& notification);
     // Tells the player that the game could not be written to path and
@@ -95,6 +100,8 @@ private:
     QMenu* m_pFileMenu = nullptr;
     QAction* m_pRecentPlaceholder = nullptr;
     QAction* m_pRecentEnd = nullptr;
+    QAction* m_pUndo = nullptr;
+    QAction* m_pRedo = nullptr;
     std::vector<QAction*> m_recentActions;
     // Made when help is first asked for; a child window, deleted with the frame.
     CHelpWindow* m_pHelpWindow = nullptr;

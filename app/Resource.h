@@ -13,10 +13,13 @@ inline constexpr int ID_FILE_SAVE = 57603;
 inline constexpr int ID_FILE_SAVE_AS = 32774;
 inline constexpr int ID_FILE_MRU_FILE1 = 57616;
 inline constexpr int ID_APP_EXIT = 57665;
+inline constexpr int ID_EDIT_UNDO = 57643;
+inline constexpr int ID_EDIT_REDO = 57644;
 inline constexpr int ID_VIEW_SPIN = 32781;
 inline constexpr int ID_VIEW_TRIA_GRID = 32779;
 inline constexpr int ID_VIEW_INDICES = 32780;
 inline constexpr int ID_VIEW_HINT = 32790;
+inline constexpr int ID_VIEW_GATHER = 32791;
 inline constexpr int ID_HELP_FINDER = 57667;
 inline constexpr int ID_APP_ABOUT = 57664;
 

@@ -9,6 +9,7 @@
 
 #include "cli/Commands.h"
 #include "cli/StateJson.h"
+#include "model/UndoHistory.h"
 
 namespace ostrel::cli {
 
@@ -32,6 +33,19 @@ struct PlayRun {
     Session& session;
     std::size_t dumpedUpTo = 0;  // notifications already shown by a dump
     int status = kOk;
+    // Moves as the game view keeps them: a move opens at its first drag or
+    // turn-over step and ends with a drop or a completed turn-over.
+    UndoHistory history;
+
+    // One step of a turn-over; the step that completes it ends the move.
+    bool FlipStep(Board& b, bool x)
+    {
+        history.BeginMove(b);
+        const bool going = x ? b.FlipStepX() : b.FlipStepY();
+        if (!going)
+            history.EndMove(b);
+        return going;
+    }
 
     void Dump()
     {
@@ -63,13 +77,31 @@ struct PlayRun {
             void (*apply)(PlayRun&, Board&);
         };
         static const Plain plain[] = {
-            {"drop", [](PlayRun&, Board& b) { b.Drop(); }},
+            {"drop",
+             [](PlayRun& r, Board& b) {
+                 b.Drop();
+                 r.history.EndMove(b);
+             }},
             {"solved", [](PlayRun& r, Board& b) { r.context.out << (b.IsSolved() ? "true" : "false") << "\n"; }},
-            {"flipx", [](PlayRun&, Board& b) { while (b.FlipStepX()) {} }},
-            {"flipy", [](PlayRun&, Board& b) { while (b.FlipStepY()) {} }},
-            {"flipx-step", [](PlayRun&, Board& b) { b.FlipStepX(); }},
-            {"flipy-step", [](PlayRun&, Board& b) { b.FlipStepY(); }},
-            {"reset", [](PlayRun&, Board& b) { b.ResetPieces(); }},
+            {"flipx", [](PlayRun& r, Board& b) { while (r.FlipStep(b, true)) {} }},
+            {"flipy", [](PlayRun& r, Board& b) { while (r.FlipStep(b, false)) {} }},
+            {"flipx-step", [](PlayRun& r, Board& b) { r.FlipStep(b, true); }},
+            {"flipy-step", [](PlayRun& r, Board& b) { r.FlipStep(b, false); }},
+            {"reset",
+             [](PlayRun& r, Board& b) {
+                 b.ResetPieces();
+                 r.history.Clear();
+             }},
+            {"undo",
+             [](PlayRun& r, Board& b) {
+                 if (r.history.Undo(b))
+                     b.PostProgress();
+             }},
+            {"redo",
+             [](PlayRun& r, Board& b) {
+                 if (r.history.Redo(b))
+                     b.PostProgress();
+             }},
             {"turnaway", [](PlayRun&, Board& b) { b.TurnAwayStep(); }},
             {"spin", [](PlayRun&, Board& b) { b.SpinStep(); }},
             {"dump", [](PlayRun& r, Board&) { r.Dump(); }},
@@ -107,6 +139,7 @@ struct PlayRun {
                 problem = "not a number: " + (ParseFloat(args[0], dx) ? args[1] : args[0]);
                 return false;
             }
+            history.BeginMove(board);
             board.Drag(dx, dy);
         } else if (op == "load" || op == "level") {
             Source source;
@@ -119,6 +152,7 @@ struct PlayRun {
                 return false;
             }
             LoadAgain(source);
+            history.Clear();
         } else {
             problem = "unknown operation " + op;
             return false;
@@ -132,7 +166,7 @@ struct PlayRun {
 int RunPlay(CommandContext& context)
 {
     Session session;
-    PlayRun run{context, session};
+    PlayRun run{context, session, 0, kOk, {}};
     run.status = LoadSingleSource(context, session, "play (FILE | --level ID) < operations");
     if (run.status == kUsage)
         return kUsage;

@@ -16,6 +16,8 @@ public:
     int Angle() const { return angle; }
     int Direction() const { return direction; }
     bool IsFlipped() const { return direction == -1; }
+    // Puts back a direction read earlier (undo): -1 turned over, anything else not.
+    void SetDirection(int value) { direction = value == -1 ? -1 : 1; }
     const Vec3& Axis() const { return axis; }
 
     // Only a positive odd value turns over: direction negated, angle 180.

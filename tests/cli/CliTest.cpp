@@ -283,3 +283,54 @@ TEST(CliPlay, AFirstLoadThatFailsGoesOnAndExitsOne)
     EXPECT_EQ(run.status, kFailed);
     EXPECT_EQ(run.out, "false\n");
 }
+
+TEST(CliPlay, UndoAndRedoTakeBackAndReplayWholeMoves)
+{
+    // Piece 2 of level 137 is turned over and carried home in one drag of
+    // two moves; piece 1 is turned over. Each undo takes back one whole move.
+    const std::string ops = "dump\n"
+                            "select 2\nflipx\ndump\n"
+                            "drag 1 0\ndrag 0.5 0.25\ndrop\ndump\n"
+                            "select 1\nflipy-step\nflipy-step\nflipy-step\nflipy-step\nflipy-step\nflipy-step\ndump\n"
+                            "undo\ndump\nundo\ndump\nundo\ndump\nundo\ndump\n"
+                            "redo\nredo\ndump\nredo\ndump\nredo\ndump\n"
+                            "undo\ndrag 3 3\ndrop\nredo\ndump\n";
+    const Outcome run = Call(RunPlay, {"--level", "137"}, ops);
+    ASSERT_EQ(run.status, kOk) << run.err;
+    std::vector<std::string> dumps;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        dumps.push_back(line);
+    ASSERT_EQ(dumps.size(), 12u);
+    auto position = [](const std::string& dump) {
+        // Where the pieces lie and what they cover, whichever piece is current.
+        std::string pieces = Field(dump, "pieces");
+        const std::string marked = "\"selected\":true";
+        for (std::size_t at; (at = pieces.find(marked)) != std::string::npos;)
+            pieces.replace(at, marked.size(), "\"selected\":false");
+        return pieces + Field(dump, "occupied");
+    };
+    const std::string start = position(dumps[0]), turned = position(dumps[1]), dragged = position(dumps[2]),
+                      flipped = position(dumps[3]);
+    ASSERT_NE(start, turned);
+    ASSERT_NE(turned, dragged);
+    ASSERT_NE(dragged, flipped);
+    EXPECT_EQ(position(dumps[4]), dragged);
+    EXPECT_EQ(position(dumps[5]), turned);
+    EXPECT_EQ(position(dumps[6]), start);
+    EXPECT_EQ(position(dumps[7]), start) << "nothing more to undo";
+    EXPECT_EQ(position(dumps[8]), dragged);
+    EXPECT_EQ(position(dumps[9]), flipped);
+    EXPECT_EQ(position(dumps[10]), flipped) << "nothing more to redo";
+    // Undo posts the progress again.
+    EXPECT_NE(Field(dumps[4], "posted").find("progress"), std::string::npos);
+    // A new move after an undo leaves nothing to redo.
+    EXPECT_NE(position(dumps[11]), flipped);
+    EXPECT_NE(position(dumps[11]), dragged);
+
+    // A new document forgets the moves.
+    const Outcome reload = Call(RunPlay, {"--level", "137"}, "select 1\ndrag 2 2\ndrop\nlevel 137\nundo\ndump\n");
+    ASSERT_EQ(reload.status, kOk) << reload.err;
+    const Outcome fresh = Call(RunPlay, {"--level", "137"}, "dump\n");
+    EXPECT_EQ(Field(reload.out, "pieces"), Field(fresh.out, "pieces"));
+}

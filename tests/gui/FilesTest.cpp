@@ -553,7 +553,7 @@ TEST_F(Files, SavingWhileAGameIsTurningInKeepsThatGame)
     GameRun run;
     run.Start();
     ASSERT_EQ(run.App().GetCurrentGameFile(), Expected(path));
-    run.View().StartLevel(139);  // as the next level after a solve
+    run.View().StartLevel(139);  // as the start does when the game file has gone
     ASSERT_TRUE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_LEVEL));
     run.Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(ReadFileText(path).toLatin1(), LevelText(139));

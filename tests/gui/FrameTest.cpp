@@ -45,9 +45,12 @@ TEST_F(Frame, TheMenuHoldsItsCommandsWithTheirPrompts)
         {ID_FILE_SAVE_AS, "Save &As", "Save the current game in a new Ostrel file", true},
         {ID_FILE_MRU_FILE1, "&Recent Game", "Recent File", false},
         {ID_APP_EXIT, "E&xit", "Exit Ostrel", true},
+        {ID_EDIT_UNDO, "&Undo", "Undo the last move", false},
+        {ID_EDIT_REDO, "&Redo", "Redo the last move undone", false},
         {ID_VIEW_SPIN, "&Spin", "Spin game board", true},
         {ID_VIEW_TRIA_GRID, "&Tria Grid", "Toggle tria grid", true},
         {ID_VIEW_INDICES, "&Indices", "Toggle tria indices", true},
+        {ID_VIEW_GATHER, "&Gather Pieces", "Bring the pieces not placed back into sight around the board", true},
         {ID_HELP_FINDER, "&Help Topics", "Ostrel help topics", true},
         {ID_APP_ABOUT, "&About Ostrel...", "About Ostrel", true},
     };
@@ -61,7 +64,7 @@ TEST_F(Frame, TheMenuHoldsItsCommandsWithTheirPrompts)
     QStringList menus;
     for (QAction* menu : run.Frame().menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, QStringList({"&File", "&View", "&Help"}));
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View", "&Help"}));
 
     // The keys a player on this system expects: the desktop's own, or the
     // common ones where the desktop has none.
