@@ -1,11 +1,11 @@
 #include "app/CKorvanView.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <cmath>
 #include <sstream>
 
@@ -17,7 +17,6 @@
 #include "model/VisibleArea.h"
 #include "render/Camera.h"
 #include "render/DisplayLists.h"
-#include "render/Light.h"
 #include "solver/BoardSnapshot.h"
 
 namespace ostrel {
@@ -31,6 +30,12 @@ std::string LocalPath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
+void* ResolveGl(const char* name)
+{
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    return context ? reinterpret_cast<void*>(context->getProcAddress(name)) : nullptr;
+}
+
 }  // namespace
 
 CKorvanView::CKorvanView(CPuzzleApp* app, QWidget* parent)
@@ -39,7 +44,19 @@ CKorvanView::CKorvanView(CPuzzleApp* app, QWidget* parent)
     setObjectName(QStringLiteral("CKorvanView"));
 }
 
-CKorvanView::~CKorvanView() = default;
+CKorvanView::~CKorvanView()
+{
+    ReleaseGl();
+}
+
+void CKorvanView::ReleaseGl()
+{
+    if (!context() || !HasGLContext())
+        return;
+    makeCurrent();
+    m_scene.ReleaseGl();
+    doneCurrent();
+}
 
 void CKorvanView::InitMainView()
 {
@@ -65,14 +82,9 @@ void CKorvanView::InitScene()
 {
     if (m_pBoard)
         return;
-    m_pCamera = new Camera;
-    m_scene.AddChild(m_pCamera);
-    m_scene.AddChild(new Light(1.0f, 1.0f, 2.0f, GL_LIGHT0));
-    m_pBoard = new Board;
-    // Edge-on: the first spin or load turns it into view.
-    m_pBoard->turn.Set(1, 0, 0, 90);
+    m_pCamera = &m_scene.GetCamera();
+    m_pBoard = &m_scene.GetBoard();
     m_pBoard->SetNotifier(m_pNotifier);
-    m_scene.AddChild(m_pBoard);
     const QSize size = DeviceSize();
     if (size.width() > 0 && size.height() > 0)
         OnSize(size.width(), size.height());
@@ -92,21 +104,19 @@ void CKorvanView::initializeGL()
     // they are built once per run, by the main view.
     if (!m_bPassive && DisplayLists().sphereList == 0)
         BuildDisplayLists();
-    SetGlBaseline();
+    m_scene.InitGl(&ResolveGl);
+    // What the scene keeps in the context goes with it (a view moved to
+    // another window gets a new one).
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { ReleaseGl(); },
+            Qt::UniqueConnection);
 }
 
 void CKorvanView::OnSize(int cx, int cy)
 {
     m_viewportWidth = cx;
     m_viewportHeight = cy;
-    // A view squeezed to no height keeps the shape it had.
-    if (cx > 0 && cy > 0)
-        m_aspect = float(cx) / float(cy);
-    if (m_pBoard) {
-        m_pBoard->SetAspect(m_aspect);
-        if (m_pCamera)
-            m_pCamera->Fit(m_aspect, m_pBoard->GetHeight());
-    }
+    // A view squeezed to nothing keeps the shape it had.
+    m_scene.Size(cx, cy);
 }
 
 void CKorvanView::RefreshLayout()
@@ -129,39 +139,14 @@ void CKorvanView::OnDraw()
 
 void CKorvanView::DrawScene()
 {
-    glViewport(0, 0, m_viewportWidth, m_viewportHeight);
-    glRenderMode(GL_RENDER);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    m_scene.Render(m_renderMode);
-    glFlush();
+    m_scene.Draw(m_renderMode);
 }
 
 unsigned CKorvanView::PickScene(double px, double py)
 {
-    GLint viewport[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    GLuint buffer[kPickBufferSize] = {};
-    glSelectBuffer(kPickBufferSize, buffer);
-    glRenderMode(GL_SELECT);
-    glInitNames();
-    glPushName(0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPickMatrix(px, double(viewport[3]) - py, 2.0, 2.0, viewport);
-    m_scene.Render(RenderMode::Pick);
-    glFlush();
-    const GLint hits = glRenderMode(GL_RENDER);
     // Records stand in drawing order: the object drawn first under the
-    // pointer wins, whatever its depth. Each record: name count, two depths, names.
-    if (hits <= 0 || buffer[0] == 0)
-        return 0;
-    return buffer[3];
+    // pointer wins, whatever its depth.
+    return m_scene.Pick(px, py).name;
 }
 
 void CKorvanView::PickAt(double x, double y)
@@ -519,7 +504,7 @@ bool CKorvanView::SaveGameFile(const QString& path, QString* reason)
     if (m_timers.IsRunning(TIMER_LOAD_LEVEL) && !m_bAdvancing)
         LoadPendingLevel();
     std::ostringstream text;
-    m_scene.Write(text);
+    m_scene.Root().Write(text);
 
     GameFile file;
     if (file.Write(LocalPath(path), text.str()))

@@ -12,15 +12,13 @@
 
 #include "app/CBaseView.h"
 #include "app/CHintRunner.h"
+#include "model/BoardScene.h"
 #include "model/UndoHistory.h"
 #include "platform/TimerTable.h"
 #include "render/RenderMode.h"
-#include "render/SceneNode.h"
 
 namespace ostrel {
 
-class Board;
-class Camera;
 class GameFile;
 class CPuzzleApp;
 class Notifier;
@@ -43,8 +41,6 @@ public:
     // How long a hint's outline stays on the board.
     static constexpr int kHintShowTime = 2000;
     static constexpr int kLastLevel = 148;
-    // Entries of the selection buffer; hit records of four entries each.
-    static constexpr int kPickBufferSize = 100;
 
     // app receives the current level when a board is solved; a preview has none.
     explicit CKorvanView(CPuzzleApp* app, QWidget* parent = nullptr);
@@ -164,12 +160,13 @@ private:
     bool Busy() const;
     void CommandsChanged();
 
-    // The scene passes. They only need the context current and the scene;
-    // drawing and picking offscreen use the same steps.
+    // The scene passes, through the scene driver that the offscreen tools and
+    // the benchmarks use too. They only need the context current.
     void DrawScene();
     // The first name of the first hit record, or 0 for no hit (or an
     // overflowing buffer). px, py: device pixels, y growing downwards.
     unsigned PickScene(double px, double py);
+    void ReleaseGl();
 
     CPuzzleApp* m_pApp;
     RenderMode m_renderMode = RenderMode::Draw;
@@ -178,11 +175,12 @@ private:
     // The game file's text, read when it was chosen, until the board has
     // turned away and it is parsed.
     std::string m_pendingGameText;
-    float m_aspect = 1.0f;
     // Widget pixels of the last press or move.
     double m_lastX = 0.0;
     double m_lastY = 0.0;
-    SceneNode m_scene;
+    // Edge-on: the first spin or load turns it into view.
+    BoardScene m_scene{90};
+    // The scene's, once the view has set it up.
     Camera* m_pCamera = nullptr;
     Board* m_pBoard = nullptr;
 

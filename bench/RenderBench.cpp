@@ -1,6 +1,7 @@
-// What one frame and one pick cost: the largest built-in level (143: 144
+// What one frame and one pick cost: the largest built-in level (148: 240
 // trias, 12 pieces) at 1280 x 960 with the tria grid and the index labels on,
-// against a frame that only clears, all offscreen.
+// against a frame that only clears, all offscreen. A drag frame is what the
+// game draws while a piece follows the pointer.
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <benchmark/benchmark.h>
@@ -17,7 +18,7 @@ using namespace ostrel;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 960;
-constexpr int kLevel = 143;
+constexpr int kLevel = 148;
 
 struct Setup {
     OffscreenContext gl;
@@ -38,10 +39,10 @@ Setup& Shared()
     }
     BuildDisplayLists();
     setup.scene = std::make_unique<BoardScene>(0);
-    setup.scene->InitGl();
+    setup.scene->InitGl(&OffscreenContext::ProcAddress);
     PuzzleReader reader(&setup.scene->GetBoard());
     if (!reader.LoadResource(kLevel)) {
-        setup.error = "no level 143";
+        setup.error = "no level 148";
         setup.scene.reset();
         return setup;
     }
@@ -82,7 +83,7 @@ void BM_FullFrame(benchmark::State& state)
         return;
     BoardScene& scene = *Shared().scene;
     for (auto _ : state) {
-        scene.Draw(RenderMode::Draw);
+        scene.DrawFull(RenderMode::Draw);
         glFinish();
     }
 }
@@ -96,7 +97,7 @@ void BM_FullFrameWithoutLabels(benchmark::State& state)
     BoardScene& scene = *Shared().scene;
     scene.GetBoard().showIndices = false;
     for (auto _ : state) {
-        scene.Draw(RenderMode::Draw);
+        scene.DrawFull(RenderMode::Draw);
         glFinish();
     }
     scene.GetBoard().showIndices = true;
@@ -117,6 +118,41 @@ void BM_PickPass(benchmark::State& state)
     state.counters["hits"] = hits;
 }
 BENCHMARK(BM_PickPass)->Unit(benchmark::kMillisecond);
+
+// Piece 1 follows the pointer back and forth over two units, a few pixels a
+// step, through places where it fits and lights the vertices under it. It is
+// the first piece drawn, so every other piece is drawn after it each frame.
+void BM_DragFrame(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    BoardScene& scene = *Shared().scene;
+    Board& board = scene.GetBoard();
+    board.SelectPiece(1);
+    constexpr int kSteps = 30;
+    constexpr float kStep = 2.0f / kSteps;
+    int step = 0;
+    long fromPicture = 0, frames = 0;
+    for (auto _ : state) {
+        const bool back = (step / kSteps) % 2 == 1;
+        board.Drag(back ? -kStep : kStep, back ? -kStep * 0.5f : kStep * 0.5f);
+        scene.Draw(RenderMode::Draw);
+        glFinish();
+        ++step;
+        ++frames;
+        fromPicture += scene.LastFrameFromPicture() ? 1 : 0;
+    }
+    // Back where it was, as the other benchmarks expect.
+    while (step % (2 * kSteps) != 0) {
+        const bool back = (step / kSteps) % 2 == 1;
+        board.Drag(back ? -kStep : kStep, back ? -kStep * 0.5f : kStep * 0.5f);
+        ++step;
+    }
+    board.Drop();
+    board.SelectPiece(Board::kDeselectAll);
+    state.counters["fromPicture"] = double(fromPicture) / double(frames > 0 ? frames : 1);
+}
+BENCHMARK(BM_DragFrame)->Unit(benchmark::kMillisecond);
 
 void BM_EmptyFrame(benchmark::State& state)
 {

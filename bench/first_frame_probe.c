@@ -1,28 +1,48 @@
 /* Preloaded into the ostrel program by bench/startup.sh, which leaves the
- * program itself untouched: notes the wall-clock time at which the window is
- * first composed on screen after the game's scene has been drawn once. The
- * scene's camera is the only caller of gluPerspective, so the first buffer
- * swap after its first call shows the first frame. The time goes to the file
- * named by OSTREL_PROBE_OUT, in nanoseconds since the epoch. */
+ * program itself untouched: notes the wall-clock times at which the window
+ * is first composed on screen, and at which it first shows the board. A
+ * frame of the board calls display lists for the vertex spheres, the tiles
+ * and the links; before a level is loaded only the two flip handles do. The
+ * composition that follows such a frame is the first one showing the board.
+ * The times go to the file named by OSTREL_PROBE_OUT, one line each
+ * ("window NS", "board NS"), in nanoseconds since the epoch. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
 
-typedef void (*PerspectiveFn)(double, double, double, double);
+typedef void (*CallListFn)(unsigned);
 typedef void (*SwapFn)(void*, unsigned long);
 
-static int sceneDrawn;
-static int reported;
+/* More list calls than the two handles make in one frame. */
+#define BOARD_LIST_CALLS 3
 
-void gluPerspective(double fovy, double aspect, double zNear, double zFar)
+static long listCalls;
+static int boardDrawn;
+static int windowReported;
+static int boardReported;
+
+static void Report(const char* what)
 {
-    static PerspectiveFn next;
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    const char* path = getenv("OSTREL_PROBE_OUT");
+    FILE* out = path ? fopen(path, "a") : NULL;
+    if (out) {
+        fprintf(out, "%s %lld\n", what, (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
+        fclose(out);
+    }
+}
+
+void glCallList(unsigned list)
+{
+    static CallListFn next;
     if (!next)
-        next = (PerspectiveFn)dlsym(RTLD_NEXT, "gluPerspective");
-    sceneDrawn = 1;
-    next(fovy, aspect, zNear, zFar);
+        next = (CallListFn)dlsym(RTLD_NEXT, "glCallList");
+    if (++listCalls >= BOARD_LIST_CALLS)
+        boardDrawn = 1;
+    next(list);
 }
 
 void glXSwapBuffers(void* display, unsigned long drawable)
@@ -31,15 +51,13 @@ void glXSwapBuffers(void* display, unsigned long drawable)
     if (!next)
         next = (SwapFn)dlsym(RTLD_NEXT, "glXSwapBuffers");
     next(display, drawable);
-    if (sceneDrawn && !reported) {
-        reported = 1;
-        struct timespec now;
-        clock_gettime(CLOCK_REALTIME, &now);
-        const char* path = getenv("OSTREL_PROBE_OUT");
-        FILE* out = path ? fopen(path, "w") : NULL;
-        if (out) {
-            fprintf(out, "%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
-            fclose(out);
-        }
+    if (!windowReported) {
+        windowReported = 1;
+        Report("window");
     }
+    if (boardDrawn && !boardReported) {
+        boardReported = 1;
+        Report("board");
+    }
+    listCalls = 0;
 }

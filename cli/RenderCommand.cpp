@@ -114,7 +114,7 @@ int RunRender(CommandContext& context)
         return kFailed;
     }
     BuildDisplayLists();
-    scene.InitGl();
+    scene.InitGl(&OffscreenContext::ProcAddress);
     // The camera fits the document's height to the picture's height, and the
     // handles sit at the lower left of the picture's width.
     scene.Size(options.width, options.height);

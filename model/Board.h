@@ -78,6 +78,20 @@ public:
     Piece* PieceAt(int number) const { return pieces.At(number - 1); }
 
     void Render(RenderMode mode) override;
+    // The layers of a Draw pass, in drawing order, for a frame put together
+    // from some of them. BeginPass sets the pass's state and the board's turn.
+    void BeginPass() const;
+    void DrawSurfaceLayer();
+    // only: by vertex item, which vertices to draw; nullptr draws them all.
+    void DrawVertexLayer(const std::vector<bool>* only);
+    void DrawHandleLayer(RenderMode mode);
+    // The pieces from item first up to, not including, item end; only, when
+    // given, says by item which of them to draw.
+    void DrawPieceLayer(RenderMode mode, int first, int end, const std::vector<bool>* only);
+    void DrawHintLayer() const;
+    // The tria grid and the index labels, where they are shown; only, when
+    // given, says by tria item for which trias.
+    void DrawOverlayLayer(const std::vector<bool>* only);
     void Write(std::ostream& stream) const override;
 
     bool showTriaGrid = false;

@@ -1,5 +1,7 @@
 // The board render pass: the one place that decides in which order, and under
-// which OpenGL state, everything of the puzzle is drawn.
+// which OpenGL state, everything of the puzzle is drawn. Each layer sets the
+// state it draws with, so that a frame can also be put together from some
+// layers over a picture of the others (see BoardScene).
 #include <GL/gl.h>
 
 #include "model/Board.h"
@@ -10,60 +12,114 @@ namespace ostrel {
 void Board::Render(RenderMode mode)
 {
     const bool pick = mode == RenderMode::Pick;
+    BeginPass();
+    if (!pick) {
+        DrawSurfaceLayer();
+        DrawVertexLayer(nullptr);
+    }
+    DrawHandleLayer(mode);
+    DrawPieceLayer(mode, 0, pieces.Count(), nullptr);
+    // Over the pieces, so that a hint shows even where a piece lies; never
+    // picked and never in the preview.
+    if (mode == RenderMode::Draw)
+        DrawHintLayer();
+    if (!pick)
+        DrawOverlayLayer(nullptr);
+}
 
+void Board::BeginPass() const
+{
     glDisable(GL_COLOR_MATERIAL);
     glEnable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glShadeModel(GL_FLAT);
     turn.Apply();
+}
 
-    if (!pick)
-        surface.Draw();
+void Board::DrawSurfaceLayer()
+{
+    glDisable(GL_COLOR_MATERIAL);
+    glEnable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glShadeModel(GL_FLAT);
+    surface.Draw();
+}
 
+void Board::DrawVertexLayer(const std::vector<bool>* only)
+{
+    glDisable(GL_COLOR_MATERIAL);
+    glEnable(GL_LIGHTING);
     glShadeModel(GL_SMOOTH);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_SMOOTH);
-
-    if (!pick)
-        for (Vertex* v : vertices)
+    std::size_t i = 0;
+    for (Vertex* v : vertices) {
+        if (!only || (i < only->size() && (*only)[i]))
             v->Draw();
+        ++i;
+    }
+}
 
+void Board::DrawHandleLayer(RenderMode mode)
+{
+    glDisable(GL_COLOR_MATERIAL);
+    glEnable(GL_LIGHTING);
     glShadeModel(GL_FLAT);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glEnable(GL_POLYGON_SMOOTH);
-
     if (mode != RenderMode::Preview) {
         flipXHandle.Draw();
         flipYHandle.Draw();
     }
+}
 
+void Board::DrawPieceLayer(RenderMode mode, int first, int end, const std::vector<bool>* only)
+{
+    glDisable(GL_COLOR_MATERIAL);
+    glEnable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glEnable(GL_POLYGON_SMOOTH);
-    for (Piece* piece : pieces)
-        piece->Render(mode);
+    int i = 0;
+    for (Piece* piece : pieces) {
+        if (i >= first && i < end && (!only || (std::size_t(i) < only->size() && (*only)[std::size_t(i)])))
+            piece->Render(mode);
+        ++i;
+    }
+}
 
-    // Over the pieces, so that a hint shows even where a piece lies; never
-    // picked and never in the preview.
-    if (mode == RenderMode::Draw && !hintTrias.empty())
+void Board::DrawHintLayer() const
+{
+    if (!hintTrias.empty())
         DrawHint();
+}
 
+void Board::DrawOverlayLayer(const std::vector<bool>* only)
+{
+    auto shown = [only](std::size_t item) { return !only || (item < only->size() && (*only)[item]); };
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
     glEnable(GL_COLOR_MATERIAL);
     glDisable(GL_BLEND);
     glShadeModel(GL_FLAT);
     glDisable(GL_LIGHTING);
     glColor3fv(material::kGridColour);
-    if (showTriaGrid && !pick)
+    std::size_t item = 0;
+    if (showTriaGrid)
         for (Tria* t : trias)
-            t->DrawOutline();
+            if (shown(item++))
+                t->DrawOutline();
 
     glColor3fv(material::kLabelColour);
-    if (showIndices && !pick)
+    item = 0;
+    if (showIndices)
         for (Tria* t : trias)
-            t->DrawLabel();
+            if (shown(item++))
+                t->DrawLabel();
 }
 
 void Board::DrawHint() const

@@ -14,24 +14,30 @@ BoardScene::BoardScene(int boardTurn)
     // before the light is placed and the board drawn.
     camera = new Camera;
     root.AddChild(camera);
-    root.AddChild(new Light(1.0f, 1.0f, 2.0f, GL_LIGHT0));
+    light = new Light(1.0f, 1.0f, 2.0f, GL_LIGHT0);
+    root.AddChild(light);
     board = new Board;
     board->turn.Set(1, 0, 0, boardTurn);
     root.AddChild(board);
 }
 
-void BoardScene::InitGl()
+void BoardScene::InitGl(GlProcResolver resolver)
 {
     SetGlBaseline();
+    cache.CheckSupport(resolver);
+}
+
+void BoardScene::ReleaseGl()
+{
+    cache.Release();
 }
 
 void BoardScene::Size(int newWidth, int newHeight)
 {
     width = newWidth;
     height = newHeight;
-    glViewport(0, 0, width, height);
-    // A minimised view has no height; it keeps the proportions it had.
-    if (height > 0)
+    // A view squeezed to nothing keeps the proportions it had.
+    if (width > 0 && height > 0)
         aspect = float(width) / float(height);
     board->SetAspect(aspect);
     camera->Fit(aspect, board->GetHeight());
@@ -42,8 +48,26 @@ void BoardScene::RefreshLayout()
     Size(width, height);
 }
 
+void BoardScene::SetViewport()
+{
+    if (width > 0 && height > 0)
+        glViewport(0, 0, width, height);
+}
+
 void BoardScene::Draw(RenderMode mode)
 {
+    SetViewport();
+    glRenderMode(GL_RENDER);
+    lastFromPicture = mode == RenderMode::Draw && cache.DrawFrame(*this);
+    if (lastFromPicture)
+        glFlush();
+    else
+        DrawFull(mode);
+}
+
+void BoardScene::DrawFull(RenderMode mode)
+{
+    SetViewport();
     glRenderMode(GL_RENDER);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
@@ -54,8 +78,9 @@ void BoardScene::Draw(RenderMode mode)
     glFlush();
 }
 
-BoardScene::PickResult BoardScene::Pick(int x, int y)
+BoardScene::PickResult BoardScene::Pick(double x, double y)
 {
+    SetViewport();
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
     GLuint buffer[kSelectBufferSize] = {};
@@ -67,7 +92,7 @@ BoardScene::PickResult BoardScene::Pick(int x, int y)
     glLoadIdentity();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPickMatrix(double(x), double(viewport[3] - y), 2.0, 2.0, viewport);
+    gluPickMatrix(x, double(viewport[3]) - y, 2.0, 2.0, viewport);
     root.Render(RenderMode::Pick);
     glFlush();
 

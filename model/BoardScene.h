@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Board.h"
+#include "model/LayerCache.h"
 #include "render/Camera.h"
 #include "render/RenderMode.h"
 #include "render/SceneNode.h"
@@ -33,34 +34,54 @@ public:
     // Makes no OpenGL call.
     explicit BoardScene(int boardTurn);
 
-    // The baseline state of the current context; once per context.
-    void InitGl();
-    // A new drawable size in pixels: viewport, aspect, the board's handle
-    // layout and the camera fit. A height of 0 keeps the previous aspect.
+    // The baseline state of the current context; once per context. resolver
+    // finds the context's functions beyond OpenGL 1.1; without one, every
+    // frame is drawn in full.
+    void InitGl(GlProcResolver resolver = nullptr);
+    // Deletes what the scene keeps in the context, which must be current.
+    void ReleaseGl();
+    // A new drawable size in pixels: aspect, the board's handle layout and the
+    // camera fit; frames and picks use it as their viewport. A width or a
+    // height of 0 keeps the previous aspect. Makes no OpenGL call.
     void Size(int width, int height);
     // Size again with the last size, so that a new board height takes effect.
     void RefreshLayout();
-    // One frame: clear, identity model-view and projection, the scene in mode, flush.
+    // One frame of the scene in mode, flushed. A Draw frame in which only the
+    // current piece, the pieces after it, the hint or the lit vertices changed
+    // is put together from a picture of the rest (see LayerCache); the
+    // picture is the same as DrawFull's.
     void Draw(RenderMode mode);
+    // One frame drawn in full: clear, identity model-view and projection,
+    // every layer of the scene in mode, flush.
+    void DrawFull(RenderMode mode);
+    // Whether the last Draw was put together from the picture.
+    bool LastFrameFromPicture() const { return lastFromPicture; }
+    const LayerCache& Cache() const { return cache; }
     // A selection pass through a 2 x 2 pixel region around the window point
-    // (x, y), y growing downwards, in the pixels of the current viewport.
-    PickResult Pick(int x, int y);
+    // (x, y), y growing downwards, in the pixels of the viewport.
+    PickResult Pick(double x, double y);
 
     SceneNode& Root() { return root; }
     Board& GetBoard() { return *board; }
     const Board& GetBoard() const { return *board; }
     Camera& GetCamera() { return *camera; }
+    SceneNode& GetLight() { return *light; }
     float Aspect() const { return aspect; }
     int Width() const { return width; }
     int Height() const { return height; }
 
 private:
     SceneNode root;
+    void SetViewport();
+
     Camera* camera = nullptr;  // owned by root
+    SceneNode* light = nullptr;  // owned by root
     Board* board = nullptr;    // owned by root
     float aspect = 1.0f;
     int width = 0;
     int height = 0;
+    LayerCache cache;
+    bool lastFromPicture = false;
 };
 
 }  // namespace ostrel

@@ -261,6 +261,11 @@ void OffscreenContext::Destroy()
     width = height = 0;
 }
 
+void* OffscreenContext::ProcAddress(const char* name)
+{
+    return reinterpret_cast<void*>(eglGetProcAddress(name));
+}
+
 std::string OffscreenContext::Description() const
 {
     if (!context)

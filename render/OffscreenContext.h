@@ -37,6 +37,9 @@ public:
     // GL_VERSION and GL_RENDERER of the context, for messages.
     std::string Description() const;
 
+    // An OpenGL function of the current context, through EGL.
+    static void* ProcAddress(const char* name);
+
     // The framebuffer's colour, rows from the top down.
     RgbImage ReadPixels() const;
 

@@ -121,7 +121,7 @@ GlScene::GlScene(int w, int h, int turn) : scene(turn), board(scene.GetBoard())
         ADD_FAILURE() << "no offscreen OpenGL context: " << why;
         return;
     }
-    scene.InitGl();
+    scene.InitGl(&OffscreenContext::ProcAddress);
     scene.Size(w, h);
     ready = true;
 }
