@@ -3,18 +3,15 @@
 #include <GL/gl.h>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
-#include <QSaveFile>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <sstream>
 #include <utility>
 
 #include "app/CPuzzleApp.h"
+#include "document/GameFile.h"
 #include "document/PuzzleReader.h"
 #include "model/Board.h"
 #include "model/KeyboardPlay.h"
@@ -511,65 +508,97 @@ bool CKorvanView::LoadLevel(int id)
     return loaded;
 }
 
-bool CKorvanView::SetGameFile(const QString& path)
+bool CKorvanView::SetGameFile(const QString& path, QString* reason)
 {
-    QFile file(path);
-    if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    // The text is read now and parsed once the board has turned away, so
+    // what loads is what was checked, whatever happens to the file meanwhile.
+    GameFile file;
+    if (!file.ReadGame(LocalPath(path))) {
+        if (reason)
+            *reason = ReasonText(file);
         return false;
-    file.close();
+    }
     BoardChanging();
     ++m_nLoadRequests;
     m_strGameFile = path;
+    m_pendingGameText = file.Bytes();
     m_timers.Start(TIMER_LOAD_FILE, kLoadInterval);
     return true;
 }
 
 bool CKorvanView::HoldsGame(const QString& path, QString* reason)
 {
-    auto refuse = [reason](const QString& why) {
-        if (reason)
-            *reason = why;
-        return false;
-    };
-    const QFileInfo info(path);
-    if (path.isEmpty())
-        return refuse(QObject::tr("No file name was given."));
-    if (info.isDir())
-        return refuse(QString::fromLocal8Bit(std::strerror(EISDIR)));
-    if (info.size() > kMaxGameFileSize)
-        return refuse(QObject::tr("The file is too large to hold an Ostrel game."));
-    Board scratch;
-    PuzzleReader reader(&scratch);
-    // False from the load is also a text without any tag; only a load error
-    // means the file could not be read.
-    if (!reader.LoadFile(LocalPath(path)) && !reader.LoadError().empty())
-        return refuse(QString::fromLocal8Bit(reader.LoadError().c_str()));
-    const PuzzleReader::Report& report = reader.GetReport();
-    if (!report.anyTag)
-        return refuse(QObject::tr("The file holds no puzzle document."));
-    if (!report.boardBuilt)
-        return refuse(QObject::tr("The file holds no board that Ostrel can play."));
-    return true;
+    GameFile file;
+    if (file.ReadGame(LocalPath(path)))
+        return true;
+    if (reason)
+        *reason = ReasonText(file);
+    return false;
+}
+
+QString CKorvanView::ReasonText(const GameFile& file)
+{
+    if (file.IsNotAGame())
+        return tr("Not an Ostrel game.");
+    // The system's reason, as a sentence.
+    QString text = QString::fromLocal8Bit(file.Reason().c_str());
+    if (!text.isEmpty()) {
+        text[0] = text[0].toUpper();
+        text += QLatin1Char('.');
+    }
+    return text;
 }
 
 bool CKorvanView::SaveGameFile(const QString& path, QString* reason)
 {
+    // A game file or level chosen a moment ago and not yet on the board is
+    // the game now: it goes on the board first, so that a game file is never
+    // overwritten with the game it replaces, nor with an empty board. A
+    // solved board on its way to the next level is still the player's game
+    // (its last move can be taken back), and is saved as it is.
+    if (m_timers.IsRunning(TIMER_LOAD_FILE))
+        LoadPendingGame();
+    if (m_timers.IsRunning(TIMER_LOAD_LEVEL) && !m_bAdvancing)
+        LoadPendingLevel();
     std::ostringstream text;
     m_scene.Root().Write(text);
-    const std::string bytes = text.str();
 
-    // A temporary file beside the target, renamed over it once complete: a
-    // failure or a crash while writing leaves the old file as it was.
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly) &&
-                   file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-    if (written)
-        written = file.commit();
+    GameFile file;
+    if (file.Write(LocalPath(path), text.str()))
+        return true;
+    if (reason)
+        *reason = QString::fromLocal8Bit(file.Reason().c_str());
+    return false;
+}
+
+void CKorvanView::LoadPendingGame()
+{
+    m_timers.Kill(TIMER_LOAD_FILE);
+    BoardChanging();
+    PuzzleReader reader(m_pBoard);
+    reader.LoadText(m_pendingGameText);
+    m_pendingGameText.clear();
+    m_history.Clear();
+    CommandsChanged();
+    RefreshLayout();
+    m_pBoard->PostProgress();
+    m_timers.Start(TIMER_SPIN, kLoadInterval);
+    AnnounceLoad(Loaded::File, 0, m_strGameFile);
+}
+
+void CKorvanView::LoadPendingLevel()
+{
+    m_timers.Kill(TIMER_LOAD_LEVEL);
+    m_bAdvancing = false;
+    // A document asked for after the last level wins, and the reverse.
+    const Loaded what = m_pendingDocument.empty() ? Loaded::Level : Loaded::Document;
+    if (what == Loaded::Document)
+        LoadDocument(std::exchange(m_pendingDocument, {}));
     else
-        file.cancelWriting();
-    if (!written && reason)
-        *reason = file.errorString();
-    return written;
+        LoadLevel(m_nPendingLevel);
+    m_pBoard->PostProgress();
+    m_timers.Start(TIMER_SPIN, kLoadInterval);
+    AnnounceLoad(what, m_nPendingLevel, {});
 }
 
 void CKorvanView::ToggleTriaGrid()
@@ -634,33 +663,12 @@ void CKorvanView::OnTimer(int id)
             m_timers.Kill(TIMER_SPIN);
         break;
     case TIMER_LOAD_FILE:
-        if (!m_pBoard->TurnAwayStep()) {
-            m_timers.Kill(TIMER_LOAD_FILE);
-            BoardChanging();
-            PuzzleReader reader(m_pBoard);
-            reader.LoadFile(LocalPath(m_strGameFile));
-            m_history.Clear();
-            CommandsChanged();
-            RefreshLayout();
-            m_pBoard->PostProgress();
-            m_timers.Start(TIMER_SPIN, kLoadInterval);
-            AnnounceLoad(Loaded::File, 0, m_strGameFile);
-        }
+        if (!m_pBoard->TurnAwayStep())
+            LoadPendingGame();
         break;
     case TIMER_LOAD_LEVEL:
-        if (!m_pBoard->TurnAwayStep()) {
-            m_timers.Kill(TIMER_LOAD_LEVEL);
-            m_bAdvancing = false;
-            // A document asked for after the last level wins, and the reverse.
-            const Loaded what = m_pendingDocument.empty() ? Loaded::Level : Loaded::Document;
-            if (what == Loaded::Document)
-                LoadDocument(std::exchange(m_pendingDocument, {}));
-            else
-                LoadLevel(m_nPendingLevel);
-            m_pBoard->PostProgress();
-            m_timers.Start(TIMER_SPIN, kLoadInterval);
-            AnnounceLoad(what, m_nPendingLevel, {});
-        }
+        if (!m_pBoard->TurnAwayStep())
+            LoadPendingLevel();
         break;
     case TIMER_FLIP_X:
         if (!m_pBoard->FlipStepX()) {

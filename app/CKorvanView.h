@@ -19,6 +19,7 @@
 
 namespace ostrel {
 
+class GameFile;
 class CPuzzleApp;
 class Notifier;
 
@@ -37,8 +38,6 @@ public:
     static constexpr int kFlipInterval = 10;
     static constexpr int kPreviewInterval = 100;
     static constexpr int kLastLevel = 148;
-    // A saved game is a few kilobytes; anything this large is not one.
-    static constexpr qint64 kMaxGameFileSize = 16 * 1024 * 1024;
 
     // app receives the current level when a board is solved; a preview has none.
     explicit CKorvanView(CPuzzleApp* app, QWidget* parent = nullptr);
@@ -65,8 +64,10 @@ public:
     // Moves on from a solved board to a puzzle document, as StartNextLevel
     // moves on to a level: Undo while it turns in keeps the solved puzzle.
     void AdvanceToDocument(const std::string& document);
-    // False, with nothing changed, when the file cannot be opened for reading.
-    bool SetGameFile(const QString& path);
+    // Reads the saved game at path and starts loading it onto the board.
+    // False, with nothing changed and why in reason, when the file cannot be
+    // read or holds no game (GameFile's rules).
+    bool SetGameFile(const QString& path, QString* reason = nullptr);
     // Writes the board's document to path whole or not at all; false, with
     // the system's reason in reason, when it could not be written.
     bool SaveGameFile(const QString& path, QString* reason = nullptr);
@@ -111,8 +112,10 @@ public:
     const UndoHistory& History() const { return m_history; }
 
     // Whether path holds a puzzle document: it opens, holds a complete tag and
-    // a board of a size the game plays. Reads it into a scratch board only.
+    // a board of a size the game plays. Reads it into a scratch board only;
+    // reason receives why not, as a sentence for the player.
     static bool HoldsGame(const QString& path, QString* reason = nullptr);
+    static QString ReasonText(const GameFile& file);
 
     // Where a point of the board plane (board units) appears in the view, in
     // the widget's own (logical) pixels, for the board's current turn.
@@ -149,6 +152,9 @@ protected:
 
 private:
     void OnTimer(int id);
+    // Parses the chosen game file's text onto the board and turns it into view.
+    void LoadPendingGame();
+    void LoadPendingLevel();
     // Whatever was searched on the board as it stood is out of date now.
     void BoardChanging() { m_hint.Drop(); }
     void OnHint(const HintSearch::Hint& hint, int piece, bool flippedX, bool flippedY);
@@ -189,6 +195,9 @@ private:
     LoadedHandler m_loadedHandler;
     std::function<void()> m_solvedHandler;
     QString m_strGameFile;
+    // The game file's text, read when it was chosen, until the board has
+    // turned away and it is parsed.
+    std::string m_pendingGameText;
     // Widget pixels of the last press or move.
     double m_lastX = 0.0;
     double m_lastY = 0.0;

@@ -235,19 +235,32 @@ QString CMainFrame::GameFilesFolder()
     return folder;
 }
 
-bool CMainFrame::LoadCurrentFile()
+bool CMainFrame::LoadCurrentFile(QString* reason)
 {
     const QString path = m_app.GetCurrentGameFile();
     if (path.isEmpty())
         return false;
-    // A current game file that has since been overwritten with something
-    // that is not a game stops being the current game file, so that no
-    // later save writes over it.
-    if (QFileInfo::exists(path) && !CKorvanView::HoldsGame(path)) {
-        m_app.RemoveFromRecentFileList(0);
+    QString why;
+    if (!m_pView->SetGameFile(path, &why)) {
+        // A current game file that has since been overwritten with something
+        // that is not a game stops being the current game file, so that no
+        // later save writes over it. One that is gone stays: the next save
+        // writes the game there again.
+        if (QFileInfo::exists(path))
+            m_app.RemoveFromRecentFileList(0);
+        if (reason)
+            *reason = why;
         return false;
     }
-    return m_pView->SetGameFile(path);
+    // The board is getting the file's game, so the game has a file of its own.
+    m_bNeedsFileName = false;
+    return true;
+}
+
+void CMainFrame::ReportOpenFailure(const QString& path, const QString& reason)
+{
+    m_app.GetPrompter().Tell(this, kTitle,
+                             tr("Ostrel could not open\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 bool CMainFrame::SaveTo(const QString& path, QString* reason)
@@ -300,6 +313,20 @@ void CMainFrame::AskToSave()
         OnFileSaveAs();
 }
 
+bool CMainFrame::SaveWithoutAsking()
+{
+    m_app.StorePlacement(GetWindowPlacement(*this));
+    const QString path = m_app.GetCurrentGameFile();
+    if (path.isEmpty() || m_bNeedsFileName)
+        return false;
+    QString reason;
+    if (SaveTo(path, &reason))
+        return true;
+    // Nobody is there to ask; the old file is still whole.
+    qWarning("ostrel: the game could not be saved to %s: %s", qPrintable(path), qPrintable(reason));
+    return false;
+}
+
 void CMainFrame::OnFileNewGame()
 {
     // The dialog opens on the level after the one started last.
@@ -336,14 +363,17 @@ void CMainFrame::OnFileOpen()
         m_app.GetPrompter().ChooseFileToOpen(this, GameFilesFolder(), tr("Ostrel Game Files (*.otr)"));
     if (path.isEmpty())
         return;
-    m_app.OpenDocumentFile(path);
+    QString reason;
+    if (!m_app.OpenDocumentFile(path, &reason))
+        ReportOpenFailure(path, reason);
 }
 
 void CMainFrame::OnOpenRecentFile(int index)
 {
     const QString path = m_app.GetRecentFileList()[index];
-    if (!path.isEmpty())
-        m_app.OpenDocumentFile(path);
+    QString reason;
+    if (!path.isEmpty() && !m_app.OpenDocumentFile(path, &reason))
+        ReportOpenFailure(path, reason);
 }
 
 void CMainFrame::OnFileSave()

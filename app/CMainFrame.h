@@ -26,9 +26,12 @@ public:
     explicit CMainFrame(CPuzzleApp& app);
     ~CMainFrame() override;
 
-    // Has the view open the application's current game file; false when
-    // there is none or it does not open.
-    bool LoadCurrentFile();
+    // Has the view open the application's current game file; false, with
+    // why in reason, when there is none or it does not open. A file that
+    // opens ends the need for a file name: the game on the board is its.
+    bool LoadCurrentFile(QString* reason = nullptr);
+    // Tells the player that path could not be opened, and why.
+    void ReportOpenFailure(const QString& path, const QString& reason);
     // Saves into the current game file; a failure is reported with the
     // system's reason and Save As offered. True when the game was written.
     bool SaveCurrentFile();
@@ -36,6 +39,11 @@ public:
     // file, or asks whether to save when there is none or the game on the
     // board has no file of its own yet.
     void AskToSave();
+    // For an end the player did not choose: stores the window's placement
+    // and saves the game into its own file when it has one, asking nothing.
+    // A game without a file of its own (none yet, or a new game since) is
+    // written nowhere. True when the game was written.
+    bool SaveWithoutAsking();
     void UpdateRecentFileMenu();
 
     CKorvanView* GetView() const { return m_pView; }

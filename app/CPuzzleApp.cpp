@@ -1,6 +1,9 @@
 #include "app/CPuzzleApp.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QWidget>
 #include <utility>
 
@@ -8,6 +11,7 @@
 #include "app/CMainFrame.h"
 #include "app/DesktopIdentity.h"
 #include "platform/DialogPrompter.h"
+#include "platform/QuitSignals.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CaptionFont.h"
 
@@ -29,6 +33,7 @@ CPuzzleApp::CPuzzleApp()
 
 CPuzzleApp::~CPuzzleApp()
 {
+    m_quitSignals.reset();
     delete m_pMainWnd.data();
 }
 
@@ -51,11 +56,9 @@ bool CPuzzleApp::InitInstance(const QString& gameFile, QString* problem)
 
     // A game file named on the command line becomes the current game file;
     // the first puzzle below then opens it.
-    if (!gameFile.isEmpty()) {
-        QString reason;
-        if (!OpenDocumentFile(gameFile, &reason) && problem)
-            *problem = reason;
-    }
+    QString refused;
+    if (!gameFile.isEmpty() && !OpenDocumentFile(gameFile, &refused) && problem)
+        *problem = refused;
 
     // Before any window exists: the desktop matches windows to the menu
     // entry by this name, and every window of the program, dialogs too,
@@ -71,10 +74,44 @@ bool CPuzzleApp::InitInstance(const QString& gameFile, QString* problem)
     SetWindowPlacement(*m_pMainWnd, m_wp);
     m_pMainWnd->show();
     m_pMainWnd->repaint();
+    // From here on the run can be ended from outside, even while a message
+    // is on the screen.
+    m_quitSignals = std::make_unique<QuitSignals>([this](int) { CloseWithoutAsking(); });
+    if (qGuiApp)
+        QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, m_quitSignals.get(),
+                         [this](QSessionManager&) { SaveWithoutAsking(); });
+    // A player starting from a file manager never sees standard error: the
+    // message comes first, then the game starts as without the file.
+    if (!refused.isEmpty())
+        m_pMainWnd->ReportOpenFailure(gameFile, refused);
 
     if (!m_pMainWnd->LoadCurrentFile())
         m_pMainWnd->GetView()->StartLevel(m_nCurrentLevel);
+    m_bPuzzleStarted = true;
     return true;
+}
+
+void CPuzzleApp::SaveWithoutAsking()
+{
+    if (!m_pMainWnd)
+        return;
+    // Before the first puzzle is started the board holds no game to keep.
+    if (m_bPuzzleStarted)
+        m_pMainWnd->SaveWithoutAsking();
+    else
+        StorePlacement(GetWindowPlacement(*m_pMainWnd));
+    ExitInstance();
+}
+
+void CPuzzleApp::CloseWithoutAsking()
+{
+    if (m_bClosingWithoutAsking)
+        return;
+    m_bClosingWithoutAsking = true;
+    SaveWithoutAsking();
+    // Every event loop ends, a dialog's too, and the program's exec returns;
+    // during start-up, the program does not enter it (IsClosingWithoutAsking).
+    QCoreApplication::exit(0);
 }
 
 int CPuzzleApp::ExitInstance()
@@ -146,6 +183,10 @@ void CPuzzleApp::LoadSettings()
     m_wp.right = read("right", current.right);
     m_wp.bottom = read("bottom", current.bottom);
     m_nCurrentLevel = m_profile.GetProfileInt(kUserSection, QStringLiteral("last_game"), kFirstLevel);
+    // No level comes before the first; ids past the last one the view reads
+    // as the last, since solving it stores the next id.
+    if (m_nCurrentLevel < kFirstLevel)
+        m_nCurrentLevel = kFirstLevel;
 
     if (m_wp.left > m_wp.right)
         std::swap(m_wp.left, m_wp.right);

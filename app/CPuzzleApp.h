@@ -16,6 +16,7 @@ namespace ostrel {
 
 class CMainFrame;
 class Prompter;
+class QuitSignals;
 
 class CPuzzleApp {
 public:
@@ -33,6 +34,17 @@ public:
     bool InitInstance(const QString& gameFile = {}, QString* problem = nullptr);
     // Writes the settings and the recent-file list.
     int ExitInstance();
+    // The end of a run that the player did not choose (the system or the
+    // desktop asks the program to stop): closes as Exit does, except that
+    // nothing is asked. The game is saved into its own file when it has
+    // one, the settings are written and the event loop ends.
+    void CloseWithoutAsking();
+    // Whether that has happened: a run ended during start-up never enters
+    // its event loop.
+    bool IsClosingWithoutAsking() const { return m_bClosingWithoutAsking; }
+    // The session manager's request to save before the session ends: the
+    // same saving, without ending the run.
+    void SaveWithoutAsking();
 
     // Makes path the current game file and, once the main window has its
     // view, loads it. A file that does not open or holds no puzzle document
@@ -69,6 +81,9 @@ private:
     Profile m_profile;
     RecentFileList m_recentFiles;
     QPointer<CMainFrame> m_pMainWnd;
+    std::unique_ptr<QuitSignals> m_quitSignals;
+    bool m_bClosingWithoutAsking = false;
+    bool m_bPuzzleStarted = false;
     std::unique_ptr<Prompter> m_defaultPrompter;
     Prompter* m_pPrompter;
 };

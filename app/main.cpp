@@ -82,7 +82,10 @@ int main(int argc, char** argv)
             return 1;
         if (!problem.isEmpty())
             std::fprintf(stderr, "ostrel: %s: %s\n", qPrintable(files.value(0)), qPrintable(problem));
-        status = application.exec();
+        // A run ended from outside while a start-up message was shown has
+        // already saved what it had.
+        if (!app.IsClosingWithoutAsking())
+            status = application.exec();
         app.ExitInstance();
     }
 #if defined(__SANITIZE_ADDRESS__)

@@ -14,7 +14,7 @@ std::string Problems(const Session& session, const LoadResult& load)
     std::vector<std::string> problems;
     const PuzzleReader::Report& report = load.report;
     if (!load.opened)
-        return "cannot open: " + load.reason;
+        return load.Problem();
     if (!report.anyTag)
         return "no complete tag";
     if (!report.boardBuilt) {

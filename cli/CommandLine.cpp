@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "document/GameFile.h"
+
 namespace ostrel::cli {
 
 bool ParseInteger(const std::string& text, int& value)
@@ -77,6 +79,17 @@ Session::Session()
     board.SetNotifier(&notes);
 }
 
+std::string LoadResult::Problem() const
+{
+    if (opened)
+        return "holds no complete tag";
+    // A file that opens but is no game file (a FIFO, a device, a huge file)
+    // says so rather than that it could not be opened.
+    if (reason == GameFile::kNotAGame)
+        return reason;
+    return "cannot open: " + reason;
+}
+
 LoadResult Load(Session& session, const Source& source)
 {
     return Load(session.board, source);
@@ -109,8 +122,7 @@ int LoadSingleSource(CommandContext& context, Session& session, const char* usag
     }
     const LoadResult load = Load(session, *source);
     if (!load.ok) {
-        context.err << source->Name() << ": "
-                    << (load.opened ? "holds no complete tag" : "cannot open: " + load.reason) << "\n";
+        context.err << source->Name() << ": " << load.Problem() << "\n";
         return kFailed;
     }
     return kOk;

@@ -58,6 +58,8 @@ struct LoadResult {
     bool opened = false;
     std::string reason;
     PuzzleReader::Report report;
+    // Why a failed load read nothing or too little, for a message.
+    std::string Problem() const;
 };
 LoadResult Load(Session& session, const Source& source);
 // The same onto any board, such as the one in a scene.

@@ -59,8 +59,7 @@ struct PlayRun {
     {
         const LoadResult load = Load(session, source);
         if (!load.ok) {
-            context.err << source.Name() << ": "
-                        << (load.opened ? "holds no complete tag" : "cannot open: " + load.reason) << "\n";
+            context.err << source.Name() << ": " << load.Problem() << "\n";
             status = kFailed;
         }
     }

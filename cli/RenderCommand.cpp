@@ -97,8 +97,7 @@ int RunRender(CommandContext& context)
     Board& board = scene.GetBoard();
     const LoadResult load = Load(board, options.source);
     if (!load.ok) {
-        context.err << options.source.Name() << ": "
-                    << (load.opened ? "holds no complete tag" : "cannot open: " + load.reason) << "\n";
+        context.err << options.source.Name() << ": " << load.Problem() << "\n";
         return kFailed;
     }
     const int count = board.pieces.Count();

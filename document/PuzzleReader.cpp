@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
+#include "document/GameFile.h"
 #include "model/Board.h"
 #include "resources/ResourceStore.h"
 
@@ -57,29 +57,12 @@ PuzzleReader::PuzzleReader(Board* b) : board(b)
 
 bool PuzzleReader::LoadFile(const std::string& path)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        loadError = std::strerror(EISDIR);
+    GameFile file;
+    if (!file.Read(path)) {
+        loadError = file.Reason();
         return false;
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        loadError = std::strerror(errno);
-        return false;
-    }
-    std::string bytes;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, n);
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed) {
-        loadError = std::strerror(error);
-        return false;
-    }
-    return LoadText(bytes);
+    return LoadText(file.Bytes());
 }
 
 bool PuzzleReader::LoadText(std::string_view bytes)

@@ -17,8 +17,9 @@ class PuzzleReader {
 public:
     explicit PuzzleReader(Board* board);
 
-    // False, with the board untouched, when the file cannot be opened; the
-    // reason is then in LoadError(). Otherwise the result of Parse.
+    // False, with the board untouched, when the file cannot be read or is no
+    // game file by GameFile's rules; the reason is then in LoadError().
+    // Otherwise the result of Parse.
     bool LoadFile(const std::string& path);
     // False, with the board untouched, when there is no level with id's low 16 bits.
     bool LoadResource(int id);

@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cli/Commands.h"
+#include "document/GameFile.h"
 
 using namespace ostrel::cli;
 
@@ -91,6 +94,44 @@ TEST(CliCheck, SaysWhyADocumentIsNotAPuzzle)
     const Outcome missing = Call(RunCheck, {"/nonexistent/game.otr"});
     EXPECT_EQ(missing.status, kFailed);
     EXPECT_EQ(missing.out, "/nonexistent/game.otr: error: cannot open: No such file or directory\n");
+}
+
+// Files that are not game files are refused at once, never waited on or read for ever.
+TEST(CliCheck, SpecialAndOversizedFilesAreNotGames)
+{
+    std::string pattern = ::testing::TempDir() + "cli-special-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::string folder = pattern;
+    const std::string fifo = folder + "/pipe.otr";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = folder + "/huge.otr";
+    {
+        std::ofstream(huge, std::ios::binary) << kSmall;
+        ASSERT_EQ(truncate(huge.c_str(), off_t(ostrel::GameFile::kMaxSize) + 1), 0);
+    }
+    struct Case {
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {fifo, "not an Ostrel game"},
+        {"/dev/zero", "not an Ostrel game"},
+        {huge, "not an Ostrel game"},
+        {folder, "cannot open: Is a directory"},
+    };
+    alarm(60);  // a hang ends the run rather than stalling it
+    for (const Case& c : cases) {
+        const Outcome check = Call(RunCheck, {c.path});
+        EXPECT_EQ(check.status, kFailed) << c.path;
+        EXPECT_EQ(check.out, c.path + ": error: " + c.error + "\n");
+        // The commands that load one file say the same on standard error.
+        const Outcome dump = Call(RunDump, {c.path});
+        EXPECT_EQ(dump.status, kFailed) << c.path;
+        EXPECT_EQ(dump.err, c.path + ": " + c.error + "\n");
+    }
+    alarm(0);
+    unlink(fifo.c_str());
+    unlink(huge.c_str());
+    rmdir(folder.c_str());
 }
 
 TEST(CliCheck, ExitsOneWhenAnyFileFails)

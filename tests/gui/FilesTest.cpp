@@ -7,7 +7,14 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <functional>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include "GameRun.h"
+#include "ModalDialog.h"
+#include "app/CNewGameDlg.h"
 #include "app/Resource.h"
 
 namespace ostrel::test {
@@ -248,8 +255,59 @@ TEST_F(Files, AFailedSaveIsReportedWithItsReasonAndSaveAsOffered)
     run.Quit();
 }
 
-// A file that opens but holds no game never becomes the current game file.
-TEST_F(Files, AFileThatHoldsNoGameNeverBecomesTheCurrentGameFile)
+// A disk that fills up while the game is saved, made by lowering the limit
+// on file sizes for a moment: the old game stays whole, no temporary file is
+// left, and the player is told why and offered Save As; on Save and on closing.
+TEST_F(Files, ASaveThatRunsOutOfRoomKeepsTheOldGameAndSaysWhy)
+{
+    const QString path = SavedLevel(QStringLiteral("full.otr"), 137);
+    StoreString(QStringLiteral("Recent File List/File1"), path);
+    // Without the signal ignored the limit would end the process.
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    const auto limit = [&](rlim_t bytes) {
+        const rlimit lowered{bytes, unlimited.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    };
+    GameRun run;
+    run.Start();
+    MovePieceThree(run);
+    // The limit lasts until the player is asked: the settings are written later.
+    run.prompter.whenAsked = [&] { setrlimit(RLIMIT_FSIZE, &unlimited); };
+
+    struct Case {
+        const char* how;
+        std::function<void()> save;
+    };
+    const Case cases[] = {
+        {"Save", [&] { run.Key(Qt::Key_S, Qt::ControlModifier); }},
+        {"closing", [&] { run.Quit(); }},
+    };
+    for (const Case& c : cases) {
+        limit(300);  // a third of the game
+        run.prompter.questions.clear();
+        run.prompter.answers = {false};
+        c.save();
+        ASSERT_EQ(run.prompter.questions.size(), 1) << c.how;
+        EXPECT_EQ(run.prompter.questions[0],
+                  QStringLiteral("The game could not be saved to\n%1\n\nFile too large\n\n"
+                                 "Do you want to save it under another name?")
+                      .arg(path))
+            << c.how;
+        EXPECT_EQ(ReadFileText(path).toLatin1(), LevelText(137)) << c.how;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"full.otr"})) << c.how;
+    }
+    signal(SIGXFSZ, oldHandler);
+    // The settings were written once the limit was lifted.
+    EXPECT_EQ(StoredString(QStringLiteral("Recent File List/File1")), path);
+    EXPECT_EQ(StoredInt(QStringLiteral("user/last_game")), 137);
+}
+
+// A file that holds no game never becomes the current game file: the player
+// is told which file and why, and the board, the current game file and the
+// recent-file list stay as they were.
+TEST_F(Files, AFileThatHoldsNoGameIsReportedAndNeverBecomesTheCurrentGameFile)
 {
     const QString game = SavedLevel(QStringLiteral("real.otr"), 139);
     struct Case {
@@ -263,43 +321,114 @@ TEST_F(Files, AFileThatHoldsNoGameNeverBecomesTheCurrentGameFile)
         {"refused.otr", "<BOARD NUMROWS=\"4\" NUMCOLS=\"4\" HEIGHT=\"9.0\">\r\n</BOARD>\r\n"},
         {"notes.txt", "<p>a page of notes</p>"},
     };
+    for (const Case& c : cases)
+        WriteFileText(Path(QLatin1String(c.name)), c.text);
+    // Files that are no regular files or far too large: opening one must
+    // neither wait for a writer nor read on for ever.
+    const QString fifo = Path(QStringLiteral("pipe.otr"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = Path(QStringLiteral("huge.otr"));
+    WriteFileText(huge, LevelText(139));
+    ASSERT_TRUE(QFile::resize(huge, 16 * 1024 * 1024 + 1));
+
+    struct Refusal {
+        QString path;
+        QString reason;
+    };
+    const QString notAGame = QStringLiteral("Not an Ostrel game.");
+    std::vector<Refusal> refusals;
+    for (const Case& c : cases)
+        refusals.push_back({Path(QLatin1String(c.name)), notAGame});
+    refusals.push_back({fifo, notAGame});
+    refusals.push_back({QStringLiteral("/dev/zero"), notAGame});
+    refusals.push_back({huge, notAGame});
+    refusals.push_back({folder, QStringLiteral("Is a directory.")});
+    refusals.push_back({Path(QStringLiteral("missing.otr")), QStringLiteral("No such file or directory.")});
+
     StoreString(QStringLiteral("Recent File List/File1"), game);
     GameRun run;
     run.Start();
     ASSERT_EQ(run.TheBoard().Cols(), 4);
-    for (const Case& c : cases) {
-        const QString path = Path(QLatin1String(c.name));
-        WriteFileText(path, c.text);
-        run.prompter.openChoices = {path};
-        run.Command(ID_FILE_OPEN);
-        EXPECT_EQ(Entries(run), QStringList({game})) << c.name;
-        EXPECT_FALSE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE)) << c.name;
-    }
-    // Neither does a folder or a file that is not there.
-    for (const QString& path : {folder, Path(QStringLiteral("missing.otr"))}) {
-        run.prompter.openChoices = {path};
-        run.Command(ID_FILE_OPEN);
-        EXPECT_EQ(Entries(run), QStringList({game}));
+    const Vec3 moved = MovePieceThree(run);
+    for (const Refusal& r : refusals) {
+        run.prompter.told.clear();
+        run.prompter.openChoices = {r.path};
+        run.Key(Qt::Key_O, Qt::ControlModifier);
+        ASSERT_EQ(run.prompter.told.size(), 1) << r.path.toStdString();
+        EXPECT_EQ(run.prompter.told[0], QStringLiteral("Ostrel could not open\n%1\n\n%2").arg(r.path, r.reason));
+        EXPECT_EQ(Entries(run), QStringList({game})) << r.path.toStdString();
+        EXPECT_EQ(run.View().GetGameFile(), game) << r.path.toStdString();
+        EXPECT_FALSE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE)) << r.path.toStdString();
+        EXPECT_EQ(run.TheBoard().PieceAt(3)->location.x, moved.x) << r.path.toStdString();
     }
 
     // Closing saves into the real game, and the other files keep their text.
     run.Quit();
     EXPECT_TRUE(run.prompter.questions.isEmpty());
+    EXPECT_TRUE(ReadFileText(game).contains(QStringLiteral("POSX=\"%1\"").arg(double(moved.x), 0, 'f', 1)));
     for (const Case& c : cases)
         EXPECT_EQ(ReadFileText(Path(QLatin1String(c.name))).toLatin1(), c.text) << c.name;
+    EXPECT_EQ(QFileInfo(huge).size(), 16 * 1024 * 1024 + 1);
 }
 
-TEST_F(Files, ACommandLineFileThatHoldsNoGameIsRefused)
+// A recent entry whose file has gone, or turned into something else, is
+// reported; the list keeps it, as it keeps every other entry.
+TEST_F(Files, ARecentEntryThatNoLongerOpensIsReportedAndTheListKept)
+{
+    const QString current = SavedLevel(QStringLiteral("current.otr"), 141);
+    const QString gone = SavedLevel(QStringLiteral("gone.otr"), 138);
+    const QString spoilt = SavedLevel(QStringLiteral("spoilt.otr"), 139);
+    StoreString(QStringLiteral("Recent File List/File1"), current);
+    StoreString(QStringLiteral("Recent File List/File2"), gone);
+    StoreString(QStringLiteral("Recent File List/File3"), spoilt);
+    GameRun run;
+    run.Start();
+    ASSERT_EQ(run.TheBoard().Cols(), 6);
+    const QStringList listed = Entries(run);
+    QFile::remove(gone);
+    WriteFileText(spoilt, "a shopping list");
+
+    run.Frame().RecentFileActions()[1]->trigger();
+    run.Frame().RecentFileActions()[2]->trigger();
+    ASSERT_EQ(run.prompter.told.size(), 2);
+    EXPECT_EQ(run.prompter.told[0],
+              QStringLiteral("Ostrel could not open\n%1\n\nNo such file or directory.").arg(gone));
+    EXPECT_EQ(run.prompter.told[1], QStringLiteral("Ostrel could not open\n%1\n\nNot an Ostrel game.").arg(spoilt));
+    EXPECT_EQ(Entries(run), listed);
+    EXPECT_EQ(run.App().GetCurrentGameFile(), current);
+    EXPECT_FALSE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE));
+    EXPECT_EQ(run.TheBoard().Cols(), 6);
+    run.Quit();
+    EXPECT_EQ(ReadFileText(spoilt), QLatin1String("a shopping list"));
+}
+
+// A player starting the game from a file manager is told, then plays as usual.
+TEST_F(Files, ACommandLineFileThatHoldsNoGameIsReportedAndTheGameStartsAsUsual)
 {
     const QString junk = Path(QStringLiteral("junk.otr"));
     WriteFileText(junk, "junk");
-    GameRun run;
-    run.Start(junk);
-    EXPECT_EQ(run.commandLineProblem, QLatin1String("The file holds no puzzle document."));
-    EXPECT_TRUE(Entries(run).isEmpty());
-    EXPECT_EQ(run.TheBoard().Rows(), 2);  // the current level instead
-    run.prompter.answers = {false};
-    run.Quit();
+    const QString fifo = Path(QStringLiteral("pipe.otr"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    for (const Case& c : {Case{junk, QStringLiteral("Not an Ostrel game.")},
+                          Case{fifo, QStringLiteral("Not an Ostrel game.")},
+                          Case{QStringLiteral("/dev/zero"), QStringLiteral("Not an Ostrel game.")},
+                          Case{Path(QStringLiteral("missing.otr")), QStringLiteral("No such file or directory.")}}) {
+        ClearSettings();
+        GameRun run;
+        run.Start(c.path);
+        EXPECT_EQ(run.commandLineProblem, c.reason);
+        ASSERT_EQ(run.prompter.told.size(), 1) << c.path.toStdString();
+        EXPECT_EQ(run.prompter.told[0], QStringLiteral("Ostrel could not open\n%1\n\n%2").arg(c.path, c.reason));
+        EXPECT_TRUE(Entries(run).isEmpty());
+        EXPECT_EQ(run.TheBoard().Rows(), 2);  // the current level instead
+        EXPECT_EQ(run.TheBoard().pieces.Count(), 5);
+        run.prompter.answers = {false};
+        run.Quit();
+    }
     EXPECT_EQ(ReadFileText(junk), QLatin1String("junk"));
 }
 
@@ -349,6 +478,86 @@ TEST_F(Files, WhileTheGameNeedsAFileNameClosingAsksAndSaveRunsSaveAs)
     run.Quit();
     EXPECT_EQ(run.prompter.questions.size(), 1);
     EXPECT_EQ(ReadFileText(fresh), freshText);
+}
+
+// A game opened after New Game is the game on the board: it has its file.
+TEST_F(Files, OpeningAFileAfterNewGameSavesIntoThatFile)
+{
+    const QString path = SavedLevel(QStringLiteral("opened.otr"), 137);
+    GameRun run;
+    run.Start();
+    bool shown = false;
+    WhenModalShows(
+        [](QWidget* widget) {
+            auto* dlg = dynamic_cast<CNewGameDlg*>(widget);
+            ASSERT_NE(dlg, nullptr);
+            QTest::mouseClick(&dlg->OkButton(), Qt::LeftButton);
+        },
+        &shown);
+    run.prompter.answers = {false};  // the game before it had no file
+    ChooseFromMenu(run.Frame(), QStringLiteral("&File"), ID_FILE_NEW_GAME);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(run.Frame().m_bNeedsFileName);
+    ASSERT_TRUE(run.WaitSettled());
+
+    struct Case {
+        const char* how;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"Open", [&] {
+             run.prompter.openChoices = {path};
+             run.Key(Qt::Key_O, Qt::ControlModifier);
+         }},
+        {"a recent entry", [&] { run.Frame().RecentFileActions()[0]->trigger(); }},
+    };
+    for (const Case& c : cases) {
+        run.Frame().m_bNeedsFileName = true;  // as each New Game leaves it
+        c.open();
+        EXPECT_FALSE(run.Frame().m_bNeedsFileName) << c.how;
+        ASSERT_TRUE(run.WaitSettled()) << c.how;
+        // Save writes into the file without a dialog.
+        const Vec3 moved = MovePieceThree(run);
+        run.Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(run.prompter.saveRequests.empty()) << c.how;
+        EXPECT_TRUE(ReadFileText(path).contains(QStringLiteral("POSX=\"%1\"").arg(double(moved.x), 0, 'f', 1)))
+            << c.how;
+    }
+
+    // Closing saves into it too, without asking.
+    run.Frame().m_bNeedsFileName = true;
+    run.prompter.openChoices = {path};
+    run.Key(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(run.WaitSettled());
+    const Vec3 moved = MovePieceThree(run);
+    const int asked = run.prompter.questions.size();
+    run.Quit();
+    EXPECT_EQ(run.prompter.questions.size(), asked);
+    EXPECT_TRUE(ReadFileText(path).contains(QStringLiteral("POSX=\"%1\"").arg(double(moved.x), 0, 'f', 1)));
+}
+
+// Saving while a chosen game or level is still turning in saves that game,
+// not the one it replaces, into the game file.
+TEST_F(Files, SavingWhileAGameIsTurningInKeepsThatGame)
+{
+    const QString path = SavedLevel(QStringLiteral("turning.otr"), 141);
+    {
+        GameRun run;
+        run.Start();
+        run.prompter.openChoices = {path};
+        run.Key(Qt::Key_O, Qt::ControlModifier);
+        ASSERT_TRUE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE));
+        run.Quit();
+        EXPECT_EQ(ReadFileText(path).toLatin1(), LevelText(141));
+    }
+    GameRun run;
+    run.Start();
+    ASSERT_EQ(run.App().GetCurrentGameFile(), Expected(path));
+    run.View().StartLevel(139);  // as the start does when the game file has gone
+    ASSERT_TRUE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_LEVEL));
+    run.Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFileText(path).toLatin1(), LevelText(139));
+    run.Quit();
 }
 
 }  // namespace ostrel::test

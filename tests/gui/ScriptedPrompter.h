@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 #include "platform/Prompter.h"
 
@@ -20,6 +21,8 @@ public:
 
     bool AskYesNo(QWidget*, const QString& caption, const QString& text) override
     {
+        if (whenAsked)
+            whenAsked();
         captions.append(caption);
         questions.append(text);
         if (answers.empty()) {
@@ -33,6 +36,8 @@ public:
 
     void Tell(QWidget*, const QString& caption, const QString& text) override
     {
+        if (whenTold)
+            whenTold();
         captions.append(caption);
         told.append(text);
     }
@@ -51,6 +56,10 @@ public:
         return Next(saveChoices, "save");
     }
 
+    // Run as each question is put, before it is answered, and as each
+    // message is shown, before it is closed.
+    std::function<void()> whenAsked;
+    std::function<void()> whenTold;
     // Answers in order; an empty choice is a cancelled dialog.
     std::deque<bool> answers;
     std::deque<QString> openChoices;

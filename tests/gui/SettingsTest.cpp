@@ -227,22 +227,21 @@ TEST_F(Settings, AFileOnTheCommandLineOpensFirstAndHeadsTheList)
     run.Quit();
 }
 
-TEST_F(Settings, ALevelWithoutADocumentLeavesTheBoardAsItWas)
+TEST_F(Settings, IdsBelowTheFirstLevelLoadTheFirstLevelAndAreStoredAsIt)
 {
-    // No level document has id 136: the board keeps what it had, none yet.
-    ClearSettings();
-    StoreInt(QStringLiteral("user/last_game"), 136);
-    GameRun run;
-    run.Start();
-    EXPECT_EQ(run.TheBoard().trias.Count(), 0);
-    EXPECT_EQ(run.App().GetCurrentLevel(), 136);
-    // A board without trias counts as covered: a release moves the id on.
-    run.Press(QPointF(run.View().width() / 2.0, run.View().height() / 2.0));
-    run.Release(QPointF(run.View().width() / 2.0, run.View().height() / 2.0));
-    EXPECT_EQ(run.App().GetCurrentLevel(), 137);
-    EXPECT_TRUE(run.WaitSettled());
-    run.prompter.answers = {false};
-    run.Quit();
+    for (const int stored : {136, 0, -5, INT_MIN}) {
+        ClearSettings();
+        StoreInt(QStringLiteral("user/last_game"), stored);
+        GameRun run;
+        run.Start();
+        EXPECT_EQ(run.App().GetCurrentLevel(), 137) << stored;
+        EXPECT_EQ(run.TheBoard().Rows(), 2) << stored;  // level 137: 2 x 8, five pieces
+        EXPECT_EQ(run.TheBoard().Cols(), 8) << stored;
+        EXPECT_EQ(run.TheBoard().pieces.Count(), 5) << stored;
+        run.prompter.answers = {false};
+        run.Quit();
+        EXPECT_EQ(StoredInt(QStringLiteral("user/last_game")), 137) << stored;
+    }
 }
 
 TEST_F(Settings, IdsAboveTheLastLevelLoadTheLastLevel)

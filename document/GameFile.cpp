@@ -1,0 +1,273 @@
+#include "document/GameFile.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "document/PuzzleReader.h"
+#include "model/Board.h"
+
+namespace ostrel {
+
+namespace {
+
+// Closes the descriptor on every way out of Read.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd; }
+    void Reset(int other)
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = other;
+    }
+    // Closes now; false (errno set) when the system reports a failure, which
+    // for a file being written can be the first word of a full disk.
+    bool Close()
+    {
+        const int closing = fd;
+        fd = -1;
+        return ::close(closing) == 0;
+    }
+
+private:
+    int fd;
+};
+
+// The folder part of path, for creating a file beside it.
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool WriteAll(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        text.remove_prefix(std::size_t(n));
+    }
+    return true;
+}
+
+// The start of the names of the temporary files for the file target:
+// hidden, and plainly the program's own, so that leftovers can be told from
+// the player's files.
+std::string TemporaryNamePrefix(const std::string& target)
+{
+    const std::size_t slash = target.rfind('/');
+    return "." + (slash == std::string::npos ? target : target.substr(slash + 1)) + ".ostrel-";
+}
+
+// The same with target's folder, for creating one.
+std::string TemporaryPrefix(const std::string& target)
+{
+    const std::size_t slash = target.rfind('/');
+    return (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + TemporaryNamePrefix(target);
+}
+
+constexpr std::size_t kTemporaryTail = 6;  // the XXXXXX of mkstemp
+
+// A name beside target that no file has yet.
+std::string FreeNameBeside(const std::string& target)
+{
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::string name = TemporaryPrefix(target);
+    for (std::size_t i = 0; i < kTemporaryTail; ++i)
+        name += kLetters[random() % (sizeof kLetters - 1)];
+    return name;
+}
+
+// A save ended between giving its temporary file a name and renaming it
+// (the process killed in that moment) leaves the complete file behind. The
+// next save of the same file removes such files once they are a while old,
+// so that a save running in another instance is never disturbed.
+void RemoveLeftovers(const std::string& target, const std::string& folder)
+{
+    const std::string namePrefix = TemporaryNamePrefix(target);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() != namePrefix.size() + kTemporaryTail || name.compare(0, namePrefix.size(), namePrefix) != 0)
+            continue;
+        const std::string path = folder + "/" + name;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            now - info.st_mtime > 60)
+            ::unlink(path.c_str());
+    }
+    ::closedir(dir);
+}
+
+}  // namespace
+
+bool GameFile::Write(const std::string& path, std::string_view text)
+{
+    bytes.clear();
+    reason.clear();
+    if (path.empty())
+        return Refuse(std::strerror(ENOENT));
+
+    // A game reached through a symbolic link is saved into the file it names.
+    std::string target = path;
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char resolved[PATH_MAX];
+        if (::realpath(path.c_str(), resolved))
+            target = resolved;
+    }
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        return Refuse(std::strerror(EISDIR));
+    // A rename would put a game in place of a device or a FIFO.
+    if (exists && !S_ISREG(old.st_mode))
+        return Refuse(std::strerror(EINVAL));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~mask);
+
+    // A file without a name until it is complete: a crash while writing
+    // leaves nothing behind. Where the file system cannot do that, a named
+    // temporary file, removed on every failure.
+    const std::string folder = FolderOf(target);
+    FileDescriptor file(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    std::string temporary;
+    if (file.Get() < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        temporary = TemporaryPrefix(target) + std::string(kTemporaryTail, 'X');
+        file.Reset(::mkostemp(temporary.data(), O_CLOEXEC));
+        if (file.Get() < 0)
+            temporary.clear();
+    }
+    if (file.Get() < 0)
+        return Refuse(std::strerror(errno));
+    auto fail = [&](int error) {
+        if (!temporary.empty())
+            ::unlink(temporary.c_str());
+        return Refuse(std::strerror(error));
+    };
+
+    if (!WriteAll(file.Get(), text))
+        return fail(errno);
+    // The old file's owner and permissions, where the file system lets us
+    // set them (a file of another's, or a FAT disk, keeps what it got).
+    if (exists && ::fchown(file.Get(), old.st_uid, old.st_gid) != 0 && errno != EPERM)
+        return fail(errno);
+    if (::fchmod(file.Get(), mode) != 0 && errno != EPERM)
+        return fail(errno);
+    // Buffered data the file system has not yet placed can still fail here
+    // (a full disk, a quota): the file counts as written only after this.
+    if (::fsync(file.Get()) != 0)
+        return fail(errno);
+    if (temporary.empty()) {
+        const std::string self = "/proc/self/fd/" + std::to_string(file.Get());
+        for (int attempt = 0; temporary.empty(); ++attempt) {
+            const std::string name = FreeNameBeside(target);
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                temporary = name;
+            else if (errno != EEXIST || attempt == 100)
+                return fail(errno);
+        }
+    }
+    if (!file.Close())
+        return fail(errno);
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        return fail(errno);
+    RemoveLeftovers(target, folder);
+    // The rename itself reaches the disk with the folder.
+    const FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.Get() >= 0)
+        ::fsync(directory.Get());
+    return true;
+}
+
+bool GameFile::Refuse(const std::string& why)
+{
+    bytes.clear();
+    reason = why;
+    return false;
+}
+
+bool GameFile::Read(const std::string& path)
+{
+    bytes.clear();
+    reason.clear();
+    if (path.empty())
+        return Refuse(std::strerror(ENOENT));
+    // Without O_NONBLOCK, opening a FIFO waits until something opens it for
+    // writing, which may be never; the type is known only once it is open.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.Get() < 0)
+        return Refuse(std::strerror(errno));
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0)
+        return Refuse(std::strerror(errno));
+    if (S_ISDIR(info.st_mode))
+        return Refuse(std::strerror(EISDIR));
+    if (!S_ISREG(info.st_mode) || std::size_t(info.st_size) > kMaxSize)
+        return Refuse(kNotAGame);
+
+    // The file may grow while it is read: one byte past the limit is enough
+    // to know that it is too large.
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return Refuse(std::strerror(errno));
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, std::size_t(n));
+        if (bytes.size() > kMaxSize)
+            return Refuse(kNotAGame);
+    }
+    return true;
+}
+
+bool GameFile::ReadGame(const std::string& path)
+{
+    if (!Read(path))
+        return false;
+    Board scratch;
+    PuzzleReader reader(&scratch);
+    reader.LoadText(bytes);
+    const PuzzleReader::Report& report = reader.GetReport();
+    if (!report.anyTag || !report.boardBuilt)
+        return Refuse(kNotAGame);
+    return true;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,56 @@
+// GameFile: the one way a game file comes off the disk, for the game, its
+// recent-file list, its command line and ostrel-cli alike, and the one way a
+// game goes onto it. Only a regular file of at most kMaxSize bytes is read;
+// opening never waits for a writer (a FIFO) and reading never runs on for
+// ever (a device). A write replaces the file only once every byte is on the
+// disk.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace ostrel {
+
+class GameFile {
+public:
+    // A saved game is a few kilobytes; anything larger than this is not one.
+    static constexpr std::size_t kMaxSize = 16 * 1024 * 1024;
+    // The reason given for a file that is there but holds no game: no regular
+    // file, too large, or a text without a board the program plays.
+    static constexpr const char* kNotAGame = "not an Ostrel game";
+
+    // Reads path whole into Bytes(). False, with the reason in Reason(), when
+    // it cannot be opened or read (the system's reason), when it is a folder
+    // (likewise), or when it is no regular file or too large (kNotAGame).
+    bool Read(const std::string& path);
+    // Read, then also checks that the text holds a game the program plays:
+    // a complete tag and a board of an admitted size (kNotAGame otherwise).
+    // The text is parsed onto a scratch board only.
+    bool ReadGame(const std::string& path);
+
+    // Replaces the file at path (or, through a symbolic link, the file it
+    // names) with text, whole or not at all: the text goes into a temporary
+    // file in the same folder, every write, the sync to the disk and the
+    // closing checked, and only then is it renamed over path. On any failure
+    // the old file stays exactly as it was, no temporary file is left, and
+    // the system's reason is in Reason(). Keeps an existing file's mode.
+    // The temporary file is named .NAME.ostrel-XXXXXX; such files more than
+    // a minute old, left by a save that was killed before its rename, are
+    // removed by the next save of NAME.
+    bool Write(const std::string& path, std::string_view text);
+
+    const std::string& Bytes() const { return bytes; }
+    const std::string& Reason() const { return reason; }
+    // Whether the refusal was that the file holds no game (rather than a
+    // system error such as a missing file).
+    bool IsNotAGame() const { return reason == kNotAGame; }
+
+private:
+    bool Refuse(const std::string& why);
+
+    std::string bytes;
+    std::string reason;
+};
+
+}  // namespace ostrel
