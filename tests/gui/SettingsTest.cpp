@@ -273,11 +273,12 @@ TEST_F(Settings, PlacementIsKeptInScreenPixelsWhateverTheScale)
         EXPECT_EQ(ServerGeometry(run.Frame()), QRect(240, 212, 800, 600)) << "scale " << scale;
         EXPECT_TRUE(run.Frame().screen()->availableGeometry().contains(run.Frame().geometry()));
 
-        // Moved in play, in Qt's units: saved as the server shows it.
-        run.Frame().setGeometry(QRect(50, 60, 300, 220));
+        // Moved in play, in Qt's units (above the window's least size, which
+        // its menus and status panes set): saved as the server shows it.
+        run.Frame().setGeometry(QRect(50, 60, 420, 320));
         ASSERT_TRUE(WaitUntil([&] { return ServerGeometry(run.Frame()).topLeft() != QPoint(240, 212); }, 3000));
         const QRect shown = ServerGeometry(run.Frame());
-        EXPECT_EQ(shown.size(), QSize(300, 220) * scale);
+        EXPECT_EQ(shown.size(), QSize(420, 320) * scale);
         run.prompter.answers = {false};
         run.Quit();
         EXPECT_EQ(StoredInt(QStringLiteral("window/left")), shown.left());
