@@ -150,6 +150,17 @@ unsigned CKorvanView::PickScene(double px, double py)
     return m_scene.Pick(px, py).name;
 }
 
+void CKorvanView::StartFlip(int timer)
+{
+    // A turn-over is a move from its first moment: the hint's outline goes
+    // now, not at the first step of the turn, which a busy machine may delay.
+    if (m_pBoard && m_pBoard->current) {
+        BoardChanging();
+        m_pBoard->hintTrias.clear();
+    }
+    m_timers.Start(timer, kFlipInterval);
+}
+
 void CKorvanView::PickAt(double x, double y)
 {
     if (!HasGLContext() || !m_pBoard)
@@ -161,9 +172,9 @@ void CKorvanView::PickAt(double x, double y)
     if (name == 0)
         m_pBoard->SelectPiece(Board::kDeselectAll);
     else if (name == unsigned(kFlipXPickName))
-        m_timers.Start(TIMER_FLIP_X, kFlipInterval);
+        StartFlip(TIMER_FLIP_X);
     else if (name == unsigned(kFlipYPickName))
-        m_timers.Start(TIMER_FLIP_Y, kFlipInterval);
+        StartFlip(TIMER_FLIP_Y);
     else
         m_pBoard->SelectPiece(int(name));
 }
@@ -393,7 +404,7 @@ void CKorvanView::keyPressEvent(QKeyEvent* event)
     } else if (arrow) {
         if (m_pBoard && m_pBoard->current)
             m_history.BeginMove(*m_pBoard);
-        m_timers.Start(key == Qt::Key_Left || key == Qt::Key_Right ? TIMER_FLIP_X : TIMER_FLIP_Y, kFlipInterval);
+        StartFlip(key == Qt::Key_Left || key == Qt::Key_Right ? TIMER_FLIP_X : TIMER_FLIP_Y);
     } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         if (m_pBoard && !m_bCaptured) {
             FinishKeyMove();

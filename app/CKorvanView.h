@@ -160,6 +160,8 @@ private:
     void OnHint(const HintSearch::Hint& hint, int piece, bool flippedX, bool flippedY);
     void Say(const QString& text);
     void PickAt(double x, double y);
+    // Starts turning the current piece over with the given flip timer.
+    void StartFlip(int timer);
     void OnSolved();
     void AnnounceLoad(Loaded what, int level, const QString& file);
     // The board's Drop as a player's drop: a piece let go wholly out of
