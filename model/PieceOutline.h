@@ -1,6 +1,7 @@
 // PieceOutline: the triangles a piece covers in the board plane where it lies
 // (turned over as it is), with their bounds; what the keeping of pieces in
-// view tests against the view's edges, the board and the other pieces.
+// view tests against the view's edges, the board and the other pieces. Its
+// triangle geometry is also what the levels' start positions are checked with.
 #pragma once
 
 #include <array>

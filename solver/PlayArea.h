@@ -3,22 +3,18 @@
 // level may put its pieces at the start.
 #pragma once
 
-#include <array>
 #include <vector>
 
+#include "model/PieceOutline.h"
 #include "solver/BoardSnapshot.h"
 
 namespace ostrel {
 
 class PlayArea {
 public:
-    struct Triangle {
-        std::array<float, 3> x{}, y{};
-    };
-    struct Box {
-        float left = 0, bottom = 0, right = 0, top = 0;
-        bool Overlaps(const Box& other, float gap) const;
-    };
+    // The same triangle geometry that keeps pieces in the game's view.
+    using Triangle = PieceOutline::Triangle;
+    using Box = PieceOutline::Box;
 
     PlayArea(float height, float aspect);
 
