@@ -8,21 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace ostrel {
+#include "render/FramebufferFunctions.h"
 
-// The framebuffer-object entry points are not part of OpenGL 1.1's link
-// interface; they come from the context's driver through eglGetProcAddress.
-struct OffscreenContext::FramebufferFunctions {
-    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
-    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
-    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
-    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
-    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
-    PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
-    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
-    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
-    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
-};
+namespace ostrel {
 
 namespace {
 
@@ -39,13 +27,6 @@ bool HasExtension(const char* list, const char* name)
             return true;
     }
     return false;
-}
-
-template <typename F>
-bool Resolve(F& function, const char* name)
-{
-    function = reinterpret_cast<F>(eglGetProcAddress(name));
-    return function != nullptr;
 }
 
 std::string EglErrorText(const char* what)
@@ -149,16 +130,7 @@ bool OffscreenContext::Create(int w, int h)
 bool OffscreenContext::LoadFramebufferFunctions()
 {
     fb = std::make_unique<FramebufferFunctions>();
-    const bool ok = Resolve(fb->genFramebuffers, "glGenFramebuffers") &&
-                    Resolve(fb->deleteFramebuffers, "glDeleteFramebuffers") &&
-                    Resolve(fb->bindFramebuffer, "glBindFramebuffer") &&
-                    Resolve(fb->checkFramebufferStatus, "glCheckFramebufferStatus") &&
-                    Resolve(fb->genRenderbuffers, "glGenRenderbuffers") &&
-                    Resolve(fb->deleteRenderbuffers, "glDeleteRenderbuffers") &&
-                    Resolve(fb->bindRenderbuffer, "glBindRenderbuffer") &&
-                    Resolve(fb->renderbufferStorage, "glRenderbufferStorage") &&
-                    Resolve(fb->framebufferRenderbuffer, "glFramebufferRenderbuffer");
-    if (!ok) {
+    if (!fb->Load(&ProcAddress)) {
         fb.reset();
         return Fail("the context has no framebuffer objects");
     }

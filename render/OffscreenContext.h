@@ -11,6 +11,8 @@
 
 namespace ostrel {
 
+struct FramebufferFunctions;
+
 class OffscreenContext {
 public:
     OffscreenContext();
@@ -44,8 +46,6 @@ public:
     RgbImage ReadPixels() const;
 
 private:
-    struct FramebufferFunctions;
-
     bool Fail(const std::string& why);
     bool LoadFramebufferFunctions();
     bool MakeFramebuffer(int w, int h);

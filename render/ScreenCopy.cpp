@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include "render/FramebufferFunctions.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -10,27 +12,7 @@ namespace ostrel {
 
 namespace {
 
-struct Functions {
-    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
-    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
-    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
-    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
-    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
-    PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
-    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
-    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
-    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
-    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
-};
-
-Functions gl;
-
-template <typename F>
-bool Find(GlProcResolver resolver, F& function, const char* name)
-{
-    function = reinterpret_cast<F>(resolver(name));
-    return function != nullptr;
-}
+FramebufferFunctions gl;
 
 // The framebuffers bound for drawing and reading when a copy is used; the
 // toolkit's own framebuffer object, or the window's (0).
@@ -48,7 +30,7 @@ struct Bindings {
 
 bool ScreenCopy::LoadFunctions(GlProcResolver resolver)
 {
-    gl = Functions{};
+    gl = FramebufferFunctions{};
     if (!resolver)
         return false;
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -56,19 +38,10 @@ bool ScreenCopy::LoadFunctions(GlProcResolver resolver)
     if (!(version && std::atoi(version) >= 3) &&
         !(extensions && std::strstr(extensions, "GL_ARB_framebuffer_object")))
         return false;
-    const bool found = Find(resolver, gl.genFramebuffers, "glGenFramebuffers") &&
-                       Find(resolver, gl.deleteFramebuffers, "glDeleteFramebuffers") &&
-                       Find(resolver, gl.bindFramebuffer, "glBindFramebuffer") &&
-                       Find(resolver, gl.checkFramebufferStatus, "glCheckFramebufferStatus") &&
-                       Find(resolver, gl.genRenderbuffers, "glGenRenderbuffers") &&
-                       Find(resolver, gl.deleteRenderbuffers, "glDeleteRenderbuffers") &&
-                       Find(resolver, gl.bindRenderbuffer, "glBindRenderbuffer") &&
-                       Find(resolver, gl.renderbufferStorage, "glRenderbufferStorage") &&
-                       Find(resolver, gl.framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
-                       Find(resolver, gl.blitFramebuffer, "glBlitFramebuffer");
-    if (!found)
-        gl = Functions{};
-    return found;
+    if (gl.Load(resolver) && gl.blitFramebuffer)
+        return true;
+    gl = FramebufferFunctions{};
+    return false;
 }
 
 bool ScreenCopy::Allocate(int w, int h)

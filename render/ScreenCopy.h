@@ -5,11 +5,9 @@
 // the extension that brought them), whose functions the caller's resolver finds.
 #pragma once
 
-namespace ostrel {
+#include "render/GlProcResolver.h"
 
-// Finds an OpenGL function of the current context by name, as
-// eglGetProcAddress or a toolkit's context does; nullptr when it has none.
-using GlProcResolver = void* (*)(const char* name);
+namespace ostrel {
 
 class ScreenCopy {
 public:
