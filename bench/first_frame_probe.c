@@ -3,7 +3,10 @@
  * is first composed on screen, and at which it first shows the board. A
  * frame of the board calls display lists for the vertex spheres, the tiles
  * and the links; before a level is loaded only the two flip handles do. The
- * composition that follows such a frame is the first one showing the board.
+ * calls are counted per drawing, from the glClear that starts it: the view
+ * may draw the empty board more than once before a composition, and two
+ * drawings of the handles alone are still no board. The composition that
+ * follows a drawing of the board is the first one showing the board.
  * The times go to the file named by OSTREL_PROBE_OUT, one line each
  * ("window NS", "board NS"), in nanoseconds since the epoch. */
 #define _GNU_SOURCE
@@ -13,6 +16,7 @@
 #include <time.h>
 
 typedef void (*CallListFn)(unsigned);
+typedef void (*ClearFn)(unsigned);
 typedef void (*SwapFn)(void*, unsigned long);
 
 /* More list calls than the two handles make in one frame. */
@@ -33,6 +37,15 @@ static void Report(const char* what)
         fprintf(out, "%s %lld\n", what, (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
         fclose(out);
     }
+}
+
+void glClear(unsigned mask)
+{
+    static ClearFn next;
+    if (!next)
+        next = (ClearFn)dlsym(RTLD_NEXT, "glClear");
+    listCalls = 0;
+    next(mask);
 }
 
 void glCallList(unsigned list)

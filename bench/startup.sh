@@ -4,11 +4,16 @@
 # Xvfb, interleaved in one run:
 #   - ostrel: time from starting it to the first frame showing the board on
 #     screen (a small preloaded probe, first_frame_probe.c, notes the buffer
-#     swap; the program itself is not changed for this), and to its window;
+#     swap; the program itself is not changed for this), to its first
+#     composition on screen (the probe's first swap), and to a visible window
+#     polled with xdotool exactly as Tetzle's is;
 #   - Tetzle: time from starting it to a visible window (polled with xdotool);
 #   - resident memory (VmRSS) of both once settled, and ostrel's processor
 #     time over ten idle seconds once the first level has turned into view.
-# Medians of RUNS starts each, every start on a fresh home.
+# Medians of RUNS starts each, every start on a fresh home. Cold starts find
+# Mesa's shader cache empty, as a player's very first start does, and pay for
+# compiling every shader; warm starts (a player's second start) are the same
+# but with a cache each program has filled in one start of its own before.
 #
 # usage: bench/startup.sh [PATH/TO/ostrel] [RUNS]
 # Needs xvfb-run, xdotool, a C compiler, Linux /proc and tetzle (without it,
@@ -22,7 +27,10 @@ runs="${2:-5}"
 
 if [[ -z "${OSTREL_BENCH_IN_XVFB:-}" ]]; then
   export OSTREL_BENCH_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$runs"
+  # Without -noreset the server starts over whenever its last client leaves,
+  # between two starts here, and refuses the next start's connection while
+  # it does.
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$program" "$runs"
 fi
 
 tetzle="$(command -v tetzle || command -v /usr/games/tetzle || true)"
@@ -38,13 +46,19 @@ cc -O2 -shared -fPIC -o "$work/probe.so" "$here/first_frame_probe.c" -ldl
 now_ns() { date +%s%N; }
 
 start_fresh() {  # name, command...: starts it on an empty home; sets pid
+  # With cache_home set, the start keeps its caches there instead of in the
+  # empty home.
   local home="$work/home-$1"
+  log="$work/log-$1"
   shift
   rm -rf "$home"; mkdir -p "$home"
   HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-    XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$work" "$@" >/dev/null 2>&1 &
+    XDG_CACHE_HOME="${cache_home:-$home/.cache}" XDG_RUNTIME_DIR="$work" "$@" >"$log" 2>&1 &
   pid=$!
 }
+cache_home=""
+log=""
+fail() { echo "$1" >&2; tail -5 "$log" >&2; exit 1; }
 
 wait_window() {  # prints the time at which pid has a visible window, or nothing after 10 s
   for _ in $(seq 500); do
@@ -64,26 +78,53 @@ rss_kb() { awk '/VmRSS/ {print $2}' "/proc/$pid/status"; }
 
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
-board_ms=(); window_ms=(); tetzle_ms=()
-for ((i = 1; i <= runs; i++)); do
-  out="$work/frame-$i"
-  t0=$(now_ns)
-  start_fresh "o$i" env OSTREL_PROBE_OUT="$out" LD_PRELOAD="$work/probe.so" "$program"
-  board=$(wait_probe "$out" board)
-  [[ -n "$board" ]] || { echo "run $i: no board frame within 10 s" >&2; exit 1; }
-  window=$(awk '$1 == "window" {print $2}' "$out")
-  board_ms+=($(( (board - t0) / 1000000 )))
-  window_ms+=($(( (window - t0) / 1000000 )))
-  stop
-  if [[ -n "$tetzle" ]]; then
+ms_since() { echo $(( ($1 - $2) / 1000000 )); }
+
+# One start of each program, appending to the arrays named by the prefix
+# (cold_ or warm_).
+measure_starts() {
+  local prefix="$1" i out t0 board window shown
+  for ((i = 1; i <= runs; i++)); do
+    out="$work/frame-$prefix$i"
+    rm -f "$out"
     t0=$(now_ns)
-    start_fresh "t$i" "$tetzle"
+    cache_home="${2:-}" start_fresh "o$prefix$i" env OSTREL_PROBE_OUT="$out" LD_PRELOAD="$work/probe.so" "$program"
     shown=$(wait_window)
-    [[ -n "$shown" ]] || { echo "run $i: no Tetzle window within 10 s" >&2; exit 1; }
-    tetzle_ms+=($(( (shown - t0) / 1000000 )))
+    [[ -n "$shown" ]] || fail "run $i: no ostrel window within 10 s"
+    board=$(wait_probe "$out" board)
+    [[ -n "$board" ]] || fail "run $i: no board frame within 10 s"
+    window=$(awk '$1 == "window" {print $2}' "$out")
+    eval "${prefix}board+=($(ms_since "$board" "$t0"))"
+    eval "${prefix}window+=($(ms_since "$window" "$t0"))"
+    eval "${prefix}map+=($(ms_since "$shown" "$t0"))"
     stop
-  fi
-done
+    if [[ -n "$tetzle" ]]; then
+      t0=$(now_ns)
+      cache_home="${3:-}" start_fresh "t$prefix$i" "$tetzle"
+      shown=$(wait_window)
+      [[ -n "$shown" ]] || fail "run $i: no Tetzle window within 10 s"
+      eval "${prefix}tetzle+=($(ms_since "$shown" "$t0"))"
+      stop
+    fi
+  done
+}
+
+cold_board=(); cold_window=(); cold_map=(); cold_tetzle=()
+measure_starts cold_
+
+# Each program fills a shader cache of its own in one start, left running
+# long enough for the first level to turn into view and the cache to be
+# written; the warm starts then share it.
+ostrel_cache="$work/cache-ostrel"; tetzle_cache="$work/cache-tetzle"
+mkdir -p "$ostrel_cache" "$tetzle_cache"
+cache_home="$ostrel_cache" start_fresh owarmup "$program"
+sleep 4; stop
+if [[ -n "$tetzle" ]]; then
+  cache_home="$tetzle_cache" start_fresh twarmup "$tetzle"
+  sleep 4; stop
+fi
+warm_board=(); warm_window=(); warm_map=(); warm_tetzle=()
+measure_starts warm_ "$ostrel_cache" "$tetzle_cache"
 
 # Memory once settled, and ostrel's idle processor time.
 start_fresh oidle "$program"
@@ -103,29 +144,50 @@ if [[ -n "$tetzle" ]]; then
   stop
 fi
 
-board_med=$(median "${board_ms[@]}")
-window_med=$(median "${window_ms[@]}")
+board_med=$(median "${cold_board[@]}")
+window_med=$(median "${cold_window[@]}")
+map_med=$(median "${cold_map[@]}")
+warm_board_med=$(median "${warm_board[@]}")
+warm_window_med=$(median "${warm_window[@]}")
+warm_map_med=$(median "${warm_map[@]}")
 echo "program:                      $program"
-echo "ostrel, start to board frame: median ${board_med} ms of ${runs} (${board_ms[*]} ms)"
-echo "ostrel, start to window:      median ${window_med} ms (${window_ms[*]} ms)"
+echo "cold starts (empty shader cache):"
+echo "ostrel, start to board frame: median ${board_med} ms of ${runs} (${cold_board[*]} ms)"
+echo "ostrel, start to window:      median ${window_med} ms (${cold_window[*]} ms)"
+echo "ostrel, start to visible window (xdotool): median ${map_med} ms (${cold_map[*]} ms)"
+echo "warm starts (shader cache filled by an earlier start):"
+echo "ostrel, start to board frame: median ${warm_board_med} ms of ${runs} (${warm_board[*]} ms)"
+echo "ostrel, start to window:      median ${warm_window_med} ms (${warm_window[*]} ms)"
+echo "ostrel, start to visible window (xdotool): median ${warm_map_med} ms (${warm_map[*]} ms)"
 echo "ostrel, resident memory:      $((ostrel_rss / 1024)) MiB (peak $((ostrel_peak / 1024)) MiB)"
 echo "ostrel, idle CPU over 10 s:   ${idle_ms} ms"
 report="${STARTUP_REPORT:-/dev/null}"
 {
   echo "ostrel_board_ms $board_med"
   echo "ostrel_window_ms $window_med"
+  echo "ostrel_map_ms $map_med"
+  echo "ostrel_board_warm_ms $warm_board_med"
+  echo "ostrel_window_warm_ms $warm_window_med"
+  echo "ostrel_map_warm_ms $warm_map_med"
   echo "ostrel_rss_kb $ostrel_rss"
   echo "ostrel_idle_cpu_ms $idle_ms"
 } > "$report"
 if [[ -n "$tetzle" ]]; then
-  tetzle_med=$(median "${tetzle_ms[@]}")
-  echo "tetzle, start to window:      median ${tetzle_med} ms (${tetzle_ms[*]} ms)"
+  tetzle_med=$(median "${cold_tetzle[@]}")
+  warm_tetzle_med=$(median "${warm_tetzle[@]}")
+  echo "tetzle, start to window, cold: median ${tetzle_med} ms (${cold_tetzle[*]} ms)"
+  echo "tetzle, start to window, warm: median ${warm_tetzle_med} ms (${warm_tetzle[*]} ms)"
   echo "tetzle, resident memory:      $((tetzle_rss / 1024)) MiB"
-  awk -v b="$board_med" -v t="$tetzle_med" -v r="$ostrel_rss" -v q="$tetzle_rss" 'BEGIN {
-    printf "ratio, board frame / Tetzle window: %.2f\n", b / t
-    printf "ratio, resident memory:             %.2f\n", r / q }'
+  awk -v b="$board_med" -v t="$tetzle_med" -v m="$map_med" -v wb="$warm_board_med" \
+    -v wt="$warm_tetzle_med" -v wm="$warm_map_med" -v r="$ostrel_rss" -v q="$tetzle_rss" 'BEGIN {
+    printf "ratio, board frame / Tetzle window, cold: %.2f\n", b / t
+    printf "ratio, visible window / Tetzle window, cold: %.2f\n", m / t
+    printf "ratio, board frame / Tetzle window, warm: %.2f\n", wb / wt
+    printf "ratio, visible window / Tetzle window, warm: %.2f\n", wm / wt
+    printf "ratio, resident memory:                   %.2f\n", r / q }'
   {
     echo "tetzle_window_ms $tetzle_med"
+    echo "tetzle_window_warm_ms $warm_tetzle_med"
     echo "tetzle_rss_kb $tetzle_rss"
   } >> "$report"
 else
