@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/CPuzzleApp.h"
+#include "app/StartupTrace.h"
 #include "document/GameFile.h"
 #include "document/PuzzleReader.h"
 #include "model/Board.h"
@@ -110,6 +111,7 @@ void CKorvanView::initializeGL()
     // another window gets a new one).
     connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { ReleaseGl(); },
             Qt::UniqueConnection);
+    StartupTrace::Program().Mark("gl-ready");
 }
 
 void CKorvanView::OnSize(int cx, int cy)
@@ -136,6 +138,7 @@ void CKorvanView::OnDraw()
 {
     ++m_nFramesDrawn;
     DrawScene();
+    StartupTrace::Program().Mark("first-draw");
 }
 
 void CKorvanView::DrawScene()
@@ -594,6 +597,7 @@ void CKorvanView::LoadPendingGame()
     RefreshLayout();
     m_pBoard->PostProgress();
     m_timers.Start(TIMER_SPIN, kLoadInterval);
+    StartupTrace::Program().Mark("puzzle-loaded");
     AnnounceLoad(Loaded::File, 0, m_strGameFile);
 }
 
@@ -609,6 +613,7 @@ void CKorvanView::LoadPendingLevel()
         LoadLevel(m_nPendingLevel);
     m_pBoard->PostProgress();
     m_timers.Start(TIMER_SPIN, kLoadInterval);
+    StartupTrace::Program().Mark("puzzle-loaded");
     AnnounceLoad(what, m_nPendingLevel, {});
 }
 
@@ -670,8 +675,11 @@ void CKorvanView::OnTimer(int id)
         return;
     switch (id) {
     case TIMER_SPIN:
-        if (!m_pBoard->SpinStep())
+        if (!m_pBoard->SpinStep()) {
             m_timers.Kill(TIMER_SPIN);
+            // The first end of a spin is the first puzzle turned into view.
+            StartupTrace::Program().Finish("turned-in");
+        }
         break;
     case TIMER_LOAD_FILE:
         if (!m_pBoard->TurnAwayStep())

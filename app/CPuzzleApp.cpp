@@ -10,6 +10,7 @@
 #include "app/CKorvanView.h"
 #include "app/CMainFrame.h"
 #include "app/DesktopIdentity.h"
+#include "app/StartupTrace.h"
 #include "platform/DialogPrompter.h"
 #include "platform/QuitSignals.h"
 #include "ui/CAboutDlg.h"
@@ -69,11 +70,13 @@ bool CPuzzleApp::InitInstance(const QString& gameFile, QString* problem)
     // The frame makes its status bar and its view, which starts turning the
     // board into view.
     m_pMainWnd = new CMainFrame(*this);
+    StartupTrace::Program().Mark("frame");
     m_pMainWnd->setWindowIcon(QApplication::windowIcon());
     LoadSettings();
     SetWindowPlacement(*m_pMainWnd, m_wp);
     m_pMainWnd->show();
     m_pMainWnd->repaint();
+    StartupTrace::Program().Mark("shown");
     // From here on the run can be ended from outside, even while a message
     // is on the screen.
     m_quitSignals = std::make_unique<QuitSignals>([this](int) { CloseWithoutAsking(); });
@@ -88,6 +91,7 @@ bool CPuzzleApp::InitInstance(const QString& gameFile, QString* problem)
     if (!m_pMainWnd->LoadCurrentFile())
         m_pMainWnd->GetView()->StartLevel(m_nCurrentLevel);
     m_bPuzzleStarted = true;
+    StartupTrace::Program().Mark("puzzle-asked");
     return true;
 }
 

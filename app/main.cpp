@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/CPuzzleApp.h"
+#include "app/StartupTrace.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -31,6 +32,7 @@ void PrintUsage(std::FILE* out)
 
 int main(int argc, char** argv)
 {
+    ostrel::StartupTrace::Program().Mark("main");
     // Help and version need no display, so they are answered before the GUI starts.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--") == 0)
@@ -51,6 +53,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Ostrel"));
     QApplication::setOrganizationName(QStringLiteral("Lumetra"));
     QApplication::setApplicationVersion(QStringLiteral(OSTREL_VERSION));
+    ostrel::StartupTrace::Program().Mark("application");
 
     // What is left once Qt has taken its own options.
     QStringList files;
