@@ -7,6 +7,8 @@
 #     swap; the program itself is not changed for this), to its first
 #     composition on screen (the probe's first swap), and to a visible window
 #     polled with xdotool exactly as Tetzle's is;
+#   - ostrel's timeline: the moments of its start it notes itself with
+#     OSTREL_STARTUP_TRACE (app/StartupTrace.h) beside the three above;
 #   - Tetzle: time from starting it to a visible window (polled with xdotool);
 #   - resident memory (VmRSS) of both once settled, and ostrel's processor
 #     time over ten idle seconds once the first level has turned into view.
@@ -67,6 +69,13 @@ wait_window() {  # prints the time at which pid has a visible window, or nothing
   done
 }
 
+wait_file() {  # file: waits up to 10 s for it to be there
+  for _ in $(seq 500); do
+    [[ -f "$1" ]] && return
+    sleep 0.02
+  done
+}
+
 wait_probe() {  # file, key: prints the probe's time for key, or nothing after 10 s
   for _ in $(seq 500); do
     if [[ -f "$1" ]] && grep -q "^$2 " "$1"; then awk -v k="$2" '$1 == k {print $2}' "$1"; return; fi
@@ -83,12 +92,14 @@ ms_since() { echo $(( ($1 - $2) / 1000000 )); }
 # One start of each program, appending to the arrays named by the prefix
 # (cold_ or warm_).
 measure_starts() {
-  local prefix="$1" i out t0 board window shown
+  local prefix="$1" i out trace t0 board window shown
   for ((i = 1; i <= runs; i++)); do
     out="$work/frame-$prefix$i"
-    rm -f "$out"
+    trace="$work/trace-$prefix$i"
+    rm -f "$out" "$trace"
     t0=$(now_ns)
-    cache_home="${2:-}" start_fresh "o$prefix$i" env OSTREL_PROBE_OUT="$out" LD_PRELOAD="$work/probe.so" "$program"
+    cache_home="${2:-}" start_fresh "o$prefix$i" env OSTREL_PROBE_OUT="$out" OSTREL_STARTUP_TRACE="$trace" \
+      LD_PRELOAD="$work/probe.so" "$program"
     shown=$(wait_window)
     [[ -n "$shown" ]] || fail "run $i: no ostrel window within 10 s"
     board=$(wait_probe "$out" board)
@@ -97,6 +108,14 @@ measure_starts() {
     eval "${prefix}board+=($(ms_since "$board" "$t0"))"
     eval "${prefix}window+=($(ms_since "$window" "$t0"))"
     eval "${prefix}map+=($(ms_since "$shown" "$t0"))"
+    # The program writes its trace once the board has turned into view.
+    wait_file "$trace"
+    {
+      [[ -f "$trace" ]] && awk -v t0="$t0" '{ printf "%s %d\n", $1, ($2 - t0) / 1000000 }' "$trace"
+      echo "visible(xdotool) $(ms_since "$shown" "$t0")"
+      echo "first-composition(probe) $(ms_since "$window" "$t0")"
+      echo "board-frame(probe) $(ms_since "$board" "$t0")"
+    } >> "$work/timeline-$prefix"
     stop
     if [[ -n "$tetzle" ]]; then
       t0=$(now_ns)
@@ -159,6 +178,16 @@ echo "warm starts (shader cache filled by an earlier start):"
 echo "ostrel, start to board frame: median ${warm_board_med} ms of ${runs} (${warm_board[*]} ms)"
 echo "ostrel, start to window:      median ${warm_window_med} ms (${warm_window[*]} ms)"
 echo "ostrel, start to visible window (xdotool): median ${warm_map_med} ms (${warm_map[*]} ms)"
+# Each moment's median over the runs, in the order of the cold medians.
+medians() {
+  awk '{ v[$1] = v[$1] " " $2 } END { for (k in v) print k v[k] }' "$1" | while read -r name values; do
+    # shellcheck disable=SC2086
+    echo "$name $(median $values)"
+  done
+}
+echo "ostrel's start, median ms from the start (cold / warm):"
+join -a 1 -e - -o 0,1.2,2.2 <(medians "$work/timeline-cold_" | sort) <(medians "$work/timeline-warm_" | sort) |
+  sort -k2,2n | awk '{ printf "  %-26s %6s / %s\n", $1, $2, $3 }'
 echo "ostrel, resident memory:      $((ostrel_rss / 1024)) MiB (peak $((ostrel_peak / 1024)) MiB)"
 echo "ostrel, idle CPU over 10 s:   ${idle_ms} ms"
 report="${STARTUP_REPORT:-/dev/null}"
