@@ -102,6 +102,16 @@ b = startup.get("ostrel_board_ms")
 row("Start to the first frame of the board, against Tetzle's start to a visible window", "≤ 0.6×",
     ratio(b, t), 0.6, lambda v: f"{v:.2f}× ({b} ms against {t} ms)",
     f"`bench/startup.sh {shown_build}/app/ostrel {reps}`")
+def reference(what, ours, theirs):
+    value = ratio(ours, theirs)
+    rows.append((what, "for reference", f"{value:.2f}× ({ours} ms against {theirs} ms)" if value else "not measured",
+                 "–", f"`bench/startup.sh {shown_build}/app/ostrel {reps}`"))
+reference("The same with the shader cache filled by an earlier start (a player's second start), both programs",
+          startup.get("ostrel_board_warm_ms"), startup.get("tetzle_window_warm_ms"))
+reference("Start to a visible window, polled with xdotool as Tetzle's is, against Tetzle's",
+          startup.get("ostrel_map_ms"), t)
+reference("The same with the shader cache filled by an earlier start",
+          startup.get("ostrel_map_warm_ms"), startup.get("tetzle_window_warm_ms"))
 r, q = startup.get("ostrel_rss_kb"), startup.get("tetzle_rss_kb")
 row("Resident memory, against Tetzle's", "≤ 0.75×", ratio(r, q), 0.75,
     lambda v: f"{v:.2f}× ({r // 1024} MiB against {q // 1024} MiB)", f"`bench/startup.sh {shown_build}/app/ostrel {reps}`")
@@ -119,7 +129,10 @@ lines = [
     f"in the same run, as medians of {reps} repetitions, so that a busy machine slows both sides alike.",
     "Frames are drawn offscreen with the same scene driver the game view uses (`model/BoardScene`);",
     "start-up is the real program under Xvfb against Tetzle (Debian package `tetzle`), a Qt jigsaw game",
-    "used only as a yardstick.",
+    "used only as a yardstick. A cold start finds Mesa's shader cache empty, as a player's very first",
+    "start does, and compiles every shader the first frames need; a warm start finds it filled by an",
+    "earlier start of the same program. `bench/startup.sh` also prints the program's own timeline of",
+    "its start (`OSTREL_STARTUP_TRACE`).",
     "",
     f"Last run: {datetime.datetime.utcnow():%Y-%m-%d %H:%M} UTC, {platform.machine()}, {cpus} processors, "
     f"load average {load} at the end.",
