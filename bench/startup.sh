@@ -204,12 +204,12 @@ report="${STARTUP_REPORT:-/dev/null}"
 if [[ -n "$tetzle" ]]; then
   tetzle_med=$(median "${cold_tetzle[@]}")
   warm_tetzle_med=$(median "${warm_tetzle[@]}")
-  echo "tetzle, start to window, cold: median ${tetzle_med} ms (${cold_tetzle[*]} ms)"
-  echo "tetzle, start to window, warm: median ${warm_tetzle_med} ms (${warm_tetzle[*]} ms)"
+  echo "tetzle, start to window:      median ${tetzle_med} ms (${cold_tetzle[*]} ms)"
+  echo "tetzle, warm start to window: median ${warm_tetzle_med} ms (${warm_tetzle[*]} ms)"
   echo "tetzle, resident memory:      $((tetzle_rss / 1024)) MiB"
   awk -v b="$board_med" -v t="$tetzle_med" -v m="$map_med" -v wb="$warm_board_med" \
     -v wt="$warm_tetzle_med" -v wm="$warm_map_med" -v r="$ostrel_rss" -v q="$tetzle_rss" 'BEGIN {
-    printf "ratio, board frame / Tetzle window, cold: %.2f\n", b / t
+    printf "ratio, board frame / Tetzle window: %.2f\n", b / t
     printf "ratio, visible window / Tetzle window, cold: %.2f\n", m / t
     printf "ratio, board frame / Tetzle window, warm: %.2f\n", wb / wt
     printf "ratio, visible window / Tetzle window, warm: %.2f\n", wm / wt
