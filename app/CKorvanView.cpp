@@ -26,6 +26,8 @@ namespace ostrel {
 namespace {
 
 constexpr float kDegreesToRadians = 0.017453292f;
+// How long the view stays still before the scene's copies are given back.
+constexpr int kIdleCopiesMs = 2000;
 
 std::string LocalPath(const QString& path)
 {
@@ -44,6 +46,15 @@ CKorvanView::CKorvanView(CPuzzleApp* app, QWidget* parent)
     : CBaseView(parent), m_pApp(app), m_timers([this](int id) { OnTimer(id); }, this)
 {
     setObjectName(QStringLiteral("CKorvanView"));
+    m_idleCopies.setSingleShot(true);
+    m_idleCopies.setInterval(kIdleCopiesMs);
+    connect(&m_idleCopies, &QTimer::timeout, this, [this] {
+        if (!context() || !HasGLContext())
+            return;
+        makeCurrent();
+        m_scene.ReleaseCopies();
+        doneCurrent();
+    });
 }
 
 CKorvanView::~CKorvanView()
@@ -109,8 +120,8 @@ void CKorvanView::initializeGL()
     m_scene.InitGl(&ResolveGl);
     // What the scene keeps in the context goes with it (a view moved to
     // another window gets a new one).
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { ReleaseGl(); },
-            Qt::UniqueConnection);
+    disconnect(m_contextGone);
+    m_contextGone = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { ReleaseGl(); });
     StartupTrace::Program().Mark("gl-ready");
 }
 
@@ -144,6 +155,8 @@ void CKorvanView::OnDraw()
 void CKorvanView::DrawScene()
 {
     m_scene.Draw(m_renderMode);
+    if (m_renderMode == RenderMode::Draw)
+        m_idleCopies.start();
 }
 
 unsigned CKorvanView::PickScene(double px, double py)

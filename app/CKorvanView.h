@@ -5,7 +5,9 @@
 // level turning, for the New Game preview.
 #pragma once
 
+#include <QMetaObject>
 #include <QPointF>
+#include <QTimer>
 #include <QString>
 #include <functional>
 #include <string>
@@ -126,6 +128,7 @@ public:
     Board* GetBoard() const { return m_pBoard; }
     Camera* GetCamera() const { return m_pCamera; }
     const TimerTable& Timers() const { return m_timers; }
+    const BoardScene& Scene() const { return m_scene; }
     RenderMode GetRenderMode() const { return m_renderMode; }
     // How many passes over the scene have been drawn; for checks and traces.
     long FramesDrawn() const { return m_nFramesDrawn; }
@@ -222,6 +225,10 @@ private:
     int m_viewportWidth = 0;
     int m_viewportHeight = 0;
     long m_nFramesDrawn = 0;
+    // The scene's copies of the picture are worth their memory while pieces
+    // move; a view left still gives them back.
+    QTimer m_idleCopies;
+    QMetaObject::Connection m_contextGone;
 };
 
 }  // namespace ostrel

@@ -87,8 +87,9 @@ public:
     void DrawVertexLayer(const std::vector<bool>* only);
     void DrawHandleLayer(RenderMode mode);
     // The pieces from item first up to, not including, item end; only, when
-    // given, says by item which of them to draw.
-    void DrawPieceLayer(RenderMode mode, int first, int end, const std::vector<bool>* only);
+    // given, says by piece item which parts of it to draw (by part item; an
+    // empty entry draws none of the piece).
+    void DrawPieceLayer(RenderMode mode, int first, int end, const std::vector<std::vector<bool>>* only);
     void DrawHintLayer() const;
     // The tria grid and the index labels, where they are shown; only, when
     // given, says by tria item for which trias.

@@ -77,7 +77,7 @@ void Board::DrawHandleLayer(RenderMode mode)
     }
 }
 
-void Board::DrawPieceLayer(RenderMode mode, int first, int end, const std::vector<bool>* only)
+void Board::DrawPieceLayer(RenderMode mode, int first, int end, const std::vector<std::vector<bool>>* only)
 {
     glDisable(GL_COLOR_MATERIAL);
     glEnable(GL_LIGHTING);
@@ -86,8 +86,13 @@ void Board::DrawPieceLayer(RenderMode mode, int first, int end, const std::vecto
     glEnable(GL_POLYGON_SMOOTH);
     int i = 0;
     for (Piece* piece : pieces) {
-        if (i >= first && i < end && (!only || (std::size_t(i) < only->size() && (*only)[std::size_t(i)])))
-            piece->Render(mode);
+        const std::size_t item = std::size_t(i);
+        if (i >= first && i < end) {
+            if (!only)
+                piece->Render(mode);
+            else if (item < only->size() && !(*only)[item].empty())
+                piece->RenderParts(mode, (*only)[item]);
+        }
         ++i;
     }
 }

@@ -67,6 +67,7 @@ void BoardScene::Draw(RenderMode mode)
 
 void BoardScene::DrawFull(RenderMode mode)
 {
+    cache.FrameReplaced();
     SetViewport();
     glRenderMode(GL_RENDER);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -19,6 +19,9 @@ constexpr float kSphereReach = 0.1f;
 // How far a piece reaches beyond its parts' centres, turned any way: a
 // tile's corner (0.58 at most) or a link's rod (0.15 thick), with room to spare.
 constexpr float kPieceReach = 1.0f;
+// A part with its links: a tile's corner lies 0.41 from the part's centre,
+// the end of a link's rod 0.51.
+constexpr float kPartReach = 0.65f;
 // A tria's outline: its corners lie 0.58 from its centre; the hint's wide one a little more.
 constexpr float kTriaReach = 0.6f;
 constexpr float kHintReach = 0.7f;
@@ -29,6 +32,21 @@ constexpr int kLabelOriginX = 4;
 constexpr int kLabelOriginY = 5;
 constexpr int kLabelAdvance = 11;
 
+
+// Whether the piece lies flat, not caught halfway through a turn-over.
+bool AtRest(const Piece& piece)
+{
+    return piece.flipX.Angle() % 180 == 0 && piece.flipY.Angle() % 180 == 0;
+}
+
+// Where a part of a piece at rest is drawn: turned half round about the y
+// axis (flipX) or the x axis (flipY), its offset changes sign in x or y.
+Vec3 DrawnPartCentre(const Piece& piece, const Tria& part)
+{
+    const float sx = piece.flipX.Angle() % 360 == 0 ? 1.0f : -1.0f;
+    const float sy = piece.flipY.Angle() % 360 == 0 ? 1.0f : -1.0f;
+    return Vec3(piece.location.x + sx * part.offset.x, piece.location.y + sy * part.offset.y, piece.location.z);
+}
 
 }  // namespace
 
@@ -63,6 +81,7 @@ void LayerCache::Release()
     below.Release();
     last.Release();
     valid = false;
+    frameKept = false;
     lastKey.clear();
 }
 
@@ -162,10 +181,46 @@ LayerCache::Rect LayerCache::PieceFootprint(BoardScene& scene, int item) const
     const Piece* piece = scene.GetBoard().pieces.At(item);
     if (!piece)
         return {};
+    if (AtRest(*piece)) {
+        Rect area;
+        for (const Tria* part : piece->parts) {
+            const Vec3 where = DrawnPartCentre(*piece, *part);
+            area.Add(Footprint(where.x, where.y, where.z, kPartReach));
+        }
+        return area;
+    }
+    // Halfway through a turn-over the parts stand out of the board's plane.
     float reach = 0.0f;
     for (const Tria* part : piece->parts)
         reach = std::max(reach, std::hypot(part->offset.x, part->offset.y));
     return Footprint(piece->location.x, piece->location.y, piece->location.z, reach + kPieceReach);
+}
+
+std::vector<std::vector<bool>> LayerCache::PartsMeeting(BoardScene& scene, int first, int end,
+                                                        const Rect& area) const
+{
+    const Board& board = scene.GetBoard();
+    std::vector<std::vector<bool>> shown(std::size_t(board.pieces.Count()));
+    int item = 0;
+    for (const Piece* piece : board.pieces) {
+        const std::size_t k = std::size_t(item);
+        if (item >= first && item < end) {
+            if (k < partFootprints.size() && !partFootprints[k].empty()) {
+                std::vector<bool> parts;
+                bool any = false;
+                for (const Rect& part : partFootprints[k]) {
+                    parts.push_back(part.Meets(area));
+                    any = any || parts.back();
+                }
+                if (any)
+                    shown[k] = std::move(parts);
+            } else if (PieceFootprint(scene, item).Meets(area)) {
+                shown[k].assign(std::size_t(piece->parts.Count()), true);
+            }
+        }
+        ++item;
+    }
+    return shown;
 }
 
 LayerCache::Rect LayerCache::HintFootprint(BoardScene& scene, const std::vector<int>& hint) const
@@ -226,7 +281,20 @@ bool LayerCache::TakeCopies(BoardScene& scene, int at)
                       cy - kLabelOriginY + kGlyphHeight + 3 * kMarginPixels});
         triaFootprints.push_back(area);
     }
+    // Pieces other than the current one stay where they are while the
+    // copies hold; one at rest covers exactly the places of its parts.
+    partFootprints.assign(std::size_t(board.pieces.Count()), {});
+    int item = 0;
+    for (const Piece* piece : board.pieces) {
+        if (item != at && AtRest(*piece))
+            for (const Tria* part : piece->parts) {
+                const Vec3 where = DrawnPartCentre(*piece, *part);
+                partFootprints[std::size_t(item)].push_back(Footprint(where.x, where.y, where.z, kPartReach));
+            }
+        ++item;
+    }
     Remember(scene);
+    frameKept = true;
     ++copiesTaken;
     return true;
 }
@@ -263,9 +331,7 @@ void LayerCache::RedrawLitVertices(BoardScene& scene, const Rect& area)
         std::vector<bool> spheres(vertexFootprints.size());
         for (std::size_t k = 0; k < spheres.size(); ++k)
             spheres[k] = vertexFootprints[k].Meets(rect);
-        std::vector<bool> pieces(std::size_t(board.pieces.Count()));
-        for (std::size_t k = 0; k < pieces.size(); ++k)
-            pieces[k] = PieceFootprint(scene, int(k)).Meets(rect);
+        const std::vector<std::vector<bool>> pieces = PartsMeeting(scene, 0, split, rect);
         glScissor(rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         board.DrawSurfaceLayer();
@@ -283,11 +349,9 @@ void LayerCache::DrawChanged(BoardScene& scene, const Rect& area)
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
     RedrawLitVertices(scene, area);
-    // Only what can reach into the area is sent; the scissor keeps the rest
-    // of the frame as it was.
-    std::vector<bool> pieces(std::size_t(board.pieces.Count()));
-    for (std::size_t k = 0; k < pieces.size(); ++k)
-        pieces[k] = int(k) >= split && PieceFootprint(scene, int(k)).Meets(area);
+    // Only what can reach into the area is sent, down to the parts of a
+    // piece; the scissor keeps the rest of the frame as it was.
+    const std::vector<std::vector<bool>> pieces = PartsMeeting(scene, split, board.pieces.Count(), area);
     board.DrawPieceLayer(RenderMode::Draw, split, board.pieces.Count(), &pieces);
     board.DrawHintLayer();
     std::vector<bool> trias(triaFootprints.size());
@@ -326,7 +390,10 @@ bool LayerCache::DrawFrame(BoardScene& scene)
     }
 
     BeginLayers(scene);
-    last.Put(0, 0, scene.Width(), scene.Height());
+    // The framebuffer keeps what was drawn into it unless something else
+    // drew there since (a frame drawn in full, say).
+    if (!frameKept)
+        last.Put(0, 0, scene.Width(), scene.Height());
     Rect changed;
     if (DescribeCurrent(scene) != lastCurrentKey) {
         changed.Add(lastCurrent);
@@ -346,6 +413,7 @@ bool LayerCache::DrawFrame(BoardScene& scene)
     if (!changed.Empty())
         DrawChanged(scene, changed);
     Remember(scene);
+    frameKept = true;
     ++framesDrawn;
     return true;
 }

@@ -29,6 +29,9 @@ public:
     bool DrawFrame(BoardScene& scene);
     // Forgets the copies; the context must be current.
     void Release();
+    // Something else was drawn into the framebuffer: the next frame starts
+    // from the copy of the last one instead of from what the framebuffer holds.
+    void FrameReplaced() { frameKept = false; }
 
     bool Supported() const { return supported; }
     // Frames drawn from the copies, and times the copies were taken.
@@ -51,6 +54,9 @@ private:
     // Where a box of half-size r about the board point (x, y, z) can appear.
     Rect Footprint(float x, float y, float z, float r) const;
     Rect PieceFootprint(BoardScene& scene, int item) const;
+    // By piece item from first up to end, the parts that can reach into
+    // area (see Board::DrawPieceLayer); the current piece whole or not at all.
+    std::vector<std::vector<bool>> PartsMeeting(BoardScene& scene, int first, int end, const Rect& area) const;
     Rect HintFootprint(BoardScene& scene, const std::vector<int>& hint) const;
     std::vector<float> DescribeCurrent(BoardScene& scene) const;
     Rect Whole() const { return Rect{viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3]}; }
@@ -74,6 +80,11 @@ private:
     std::vector<float> lastCurrentKey;
     std::vector<Rect> vertexFootprints;
     std::vector<Rect> triaFootprints;   // outline and label of each tria
+    // By piece item, of each part with its links; none for the current piece
+    // and for a piece caught halfway through a turn-over.
+    std::vector<std::vector<Rect>> partFootprints;
+    // Whether the framebuffer still holds the last frame drawn here.
+    bool frameKept = false;
     double modelview[16] = {};
     double projection[16] = {};
     int viewport[4] = {};

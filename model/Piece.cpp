@@ -31,8 +31,10 @@ Piece::Piece(const PtrList<Tria>& partList, const TriaLocator* trias, std::uint8
 
     // One link per edge shared by two parts, from the edge's upper (or left)
     // end to its neighbour.
-    for (auto* q = parts.Head(); q; q = q->next) {
-        for (auto* s = q->next; s; s = s->next) {
+    int qItem = 0;
+    for (auto* q = parts.Head(); q; q = q->next, ++qItem) {
+        int sItem = qItem + 1;
+        for (auto* s = q->next; s; s = s->next, ++sItem) {
             for (Vertex* a : q->item->corners) {
                 if (!s->item->corners.Contains(a))
                     continue;
@@ -44,6 +46,7 @@ Piece::Piece(const PtrList<Tria>& partList, const TriaLocator* trias, std::uint8
                     Vec3 to = *b;
                     to.Subtract(centre);
                     links.Append(new EdgeLink(from, to));
+                    linkParts.emplace_back(qItem, sItem);
                 }
             }
         }
@@ -147,6 +150,19 @@ void Piece::ApplyMaterial() const
 
 void Piece::Render(RenderMode mode)
 {
+    Draw(mode, nullptr);
+}
+
+void Piece::RenderParts(RenderMode mode, const std::vector<bool>& shown)
+{
+    Draw(mode, &shown);
+}
+
+void Piece::Draw(RenderMode mode, const std::vector<bool>* shown)
+{
+    auto drawn = [shown](int item) {
+        return !shown || (item >= 0 && std::size_t(item) < shown->size() && (*shown)[std::size_t(item)]);
+    };
     glPushMatrix();
     if (mode == RenderMode::Preview)
         flipX.PreviewStep();
@@ -156,11 +172,17 @@ void Piece::Render(RenderMode mode)
     ApplyMaterial();
     glLoadName(number);
     glShadeModel(GL_FLAT);
+    int item = 0;
     for (Tria* part : parts)
-        part->DrawTile();
+        if (drawn(item++))
+            part->DrawTile();
     glShadeModel(GL_SMOOTH);
-    for (EdgeLink* link : links)
-        link->Draw();
+    item = 0;
+    for (EdgeLink* link : links) {
+        const auto& [a, b] = linkParts[std::size_t(item++)];
+        if (drawn(a) || drawn(b))
+            link->Draw();
+    }
     glPopMatrix();
 }
 

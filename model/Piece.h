@@ -41,6 +41,10 @@ public:
     bool FlipStepY() { return flipY.FlipStep(); }
 
     void Render(RenderMode mode) override;
+    // Only the parts shown (by part item) and the links that touch one of
+    // them: what a frame redrawn in part needs of a piece that lies partly
+    // inside it. The pixels of the parts drawn are those of a whole Render.
+    void RenderParts(RenderMode mode, const std::vector<bool>& shown);
     void Write(std::ostream& stream) const override;
     void ApplyMaterial() const;
 
@@ -57,8 +61,12 @@ public:
     const TriaLocator* boardTrias;
     PtrList<Tria> cover;
     OwnedList<EdgeLink> links;
+    // For each link, in order, the items of the two parts whose edge it joins.
+    std::vector<std::pair<int, int>> linkParts;
 
 private:
+    void Draw(RenderMode mode, const std::vector<bool>* shown);
+
     // The fit test's matches for one part, by board order; kept to save
     // allocating at every mouse move.
     std::vector<std::pair<int, Tria*>> matches;

@@ -72,7 +72,7 @@ TEST_P(DragFrame, IsTheFullPassPixelForPixel)
     constexpr int kSteps = 16;
     const float dx = (piece->HomeCentre().x - piece->location.x) / kSteps;
     const float dy = (piece->HomeCentre().y - piece->location.y) / kSteps;
-    int fromCopies = 0, litFrames = 0, fitFrames = 0;
+    int fromCopies = 0, litFrames = 0, fitFrames = 0, compared = 0;
     for (int step = 1; step <= 2 * kSteps + 6; ++step) {
         if (step <= kSteps)
             board.Drag(dx, dy);
@@ -107,6 +107,12 @@ TEST_P(DragFrame, IsTheFullPassPixelForPixel)
                 break;
             }
         fitFrames += piece->state != Piece::Free ? 1 : 0;
+        // The full pass drawn to compare with replaces the frame, so that the
+        // next one starts from the copy of the last; comparing every other
+        // frame also checks frames drawn over the one the framebuffer kept.
+        if (step % 2 == 1)
+            continue;
+        ++compared;
         gl.scene.DrawFull(RenderMode::Draw);
         const RgbImage full = gl.context->ReadPixels();
         const std::string difference = FirstDifference(drawn, full);
@@ -115,6 +121,7 @@ TEST_P(DragFrame, IsTheFullPassPixelForPixel)
     // The frames did come from the copies, and the drag did pass where the
     // piece fits, so that the lit vertices and the green were compared too.
     EXPECT_GE(fromCopies, kSteps);
+    EXPECT_GE(compared, kSteps);
     EXPECT_GT(litFrames, 0);
     EXPECT_GT(fitFrames, 0);
 }

@@ -240,6 +240,30 @@ TEST_F(Play, EveryEventDrawsTheSceneOnceBeforeItReturns)
     EXPECT_EQ(view.FramesDrawn() - frames, 36);
 }
 
+// The window's framebuffer keeps each frame, and a frame drawn while a piece
+// moves redraws only where something changed: what shows must still be the
+// picture a full redraw gives.
+TEST_F(Play, FramesDrawnWhileAPieceMovesShowWhatAFullRedrawShows)
+{
+    CKorvanView& view = run.View();
+    run.Command(ID_VIEW_TRIA_GRID);
+    run.Command(ID_VIEW_INDICES);
+    const QPointF pressed = run.GrabPiece(1);
+    for (int step = 1; step <= 8; ++step)
+        run.MoveTo(pressed + QPointF(9.0 * step, 5.0 * step));
+    EXPECT_TRUE(view.Scene().LastFrameFromPicture());
+    const QImage moving = view.grabFramebuffer();
+
+    // Switching the grid off and on again draws the same scene in full.
+    run.Command(ID_VIEW_TRIA_GRID);
+    run.Command(ID_VIEW_TRIA_GRID);
+    EXPECT_FALSE(view.Scene().LastFrameFromPicture());
+    const QImage full = view.grabFramebuffer();
+    ASSERT_FALSE(moving.isNull());
+    EXPECT_TRUE(moving == full) << "the frame drawn while the piece moved differs from the full redraw";
+    run.Release(pressed + QPointF(72.0, 40.0));
+}
+
 TEST_F(Play, ThePiecesAreDrawnWhereTheViewPutsThem)
 {
     Board& board = run.TheBoard();
