@@ -58,6 +58,10 @@ CKorvanView::CKorvanView(CPuzzleApp* app, QWidget* parent)
 
 CKorvanView::~CKorvanView()
 {
+    // The context goes with the base class, when this view is no longer one:
+    // what it keeps is given back here, and the context's last signal must
+    // not reach it.
+    disconnect(m_contextGone);
     ReleaseGl();
 }
 
