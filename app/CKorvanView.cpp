@@ -26,8 +26,6 @@ namespace ostrel {
 namespace {
 
 constexpr float kDegreesToRadians = 0.017453292f;
-// How long the view stays still before the scene's copies are given back.
-constexpr int kIdleCopiesMs = 2000;
 
 std::string LocalPath(const QString& path)
 {
@@ -46,15 +44,6 @@ CKorvanView::CKorvanView(CPuzzleApp* app, QWidget* parent)
     : CBaseView(parent), m_pApp(app), m_timers([this](int id) { OnTimer(id); }, this)
 {
     setObjectName(QStringLiteral("CKorvanView"));
-    m_idleCopies.setSingleShot(true);
-    m_idleCopies.setInterval(kIdleCopiesMs);
-    connect(&m_idleCopies, &QTimer::timeout, this, [this] {
-        if (!context() || !HasGLContext())
-            return;
-        makeCurrent();
-        m_scene.ReleaseCopies();
-        doneCurrent();
-    });
 }
 
 CKorvanView::~CKorvanView()
@@ -159,8 +148,6 @@ void CKorvanView::OnDraw()
 void CKorvanView::DrawScene()
 {
     m_scene.Draw(m_renderMode);
-    if (m_renderMode == RenderMode::Draw)
-        m_idleCopies.start();
 }
 
 unsigned CKorvanView::PickScene(double px, double py)

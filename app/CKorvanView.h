@@ -7,7 +7,6 @@
 
 #include <QMetaObject>
 #include <QPointF>
-#include <QTimer>
 #include <QString>
 #include <functional>
 #include <string>
@@ -225,9 +224,6 @@ private:
     int m_viewportWidth = 0;
     int m_viewportHeight = 0;
     long m_nFramesDrawn = 0;
-    // The scene's copies of the picture are worth their memory while pieces
-    // move; a view left still gives them back.
-    QTimer m_idleCopies;
     QMetaObject::Connection m_contextGone;
 };
 

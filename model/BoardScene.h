@@ -40,9 +40,6 @@ public:
     void InitGl(GlProcResolver resolver = nullptr);
     // Deletes what the scene keeps in the context, which must be current.
     void ReleaseGl();
-    // Gives back the memory of the copies of the picture (see LayerCache);
-    // they are taken again when pieces next move. The context must be current.
-    void ReleaseCopies() { cache.Release(); }
     // A new drawable size in pixels: aspect, the board's handle layout and the
     // camera fit; frames and picks use it as their viewport. A width or a
     // height of 0 keeps the previous aspect. Makes no OpenGL call.
