@@ -13,7 +13,6 @@ usage: keyboard_solve.py PATH/TO/ostrel PATH/TO/ostrel-cli [--keep DIR]
 import json
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -172,13 +171,7 @@ def main():
         xdotool("key", "ctrl+q")
         time.sleep(1.0)
         xdotool("key", "Escape")
-        try:
-            status = game.wait(timeout=90)
-        except subprocess.TimeoutExpired:
-            fail("the program did not end after Ctrl+Q")
-        output = game.stdout.read().decode(errors="replace")
-        if status != 0:
-            fail("exit status %d\n%s" % (status, output))
+        play_save_quit.wait_for_exit(game, "Ctrl+Q")
         conf = open(os.path.join(home, ".config", "Lumetra", "Ostrel.conf")).read()
         if not re.search(r"^last_game=138$", conf, re.M):
             fail("the level stored at exit is not 138:\n" + conf)
@@ -186,9 +179,7 @@ def main():
               % sum(len(t) + len(u) + len(s) + 1 for _, t, u, s, _ in plans))
         return 0
     finally:
-        if game.poll() is None:
-            game.kill()
-        shutil.rmtree(home, ignore_errors=True)
+        play_save_quit.stop(game, home)
 
 
 if __name__ == "__main__":

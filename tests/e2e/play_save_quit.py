@@ -125,6 +125,39 @@ def pieces_of(text):
             re.findall(r'<PIECE POSX="([-0-9.]+)" POSY="([-0-9.]+)" FLIPX="(\d)" FLIPY="(\d)">', text)]
 
 
+def read_settings(path):
+    """The settings file as {section: {key: value}}."""
+    sections, section = {}, None
+    for line in open(path):
+        line = line.strip()
+        if line.startswith("["):
+            section = line[1:-1]
+            sections[section] = {}
+        elif "=" in line and section:
+            key, value = line.split("=", 1)
+            sections[section][key] = value
+    return sections
+
+
+def wait_for_exit(game, after):
+    """Waits for the program to end after what the test did (after names it); fails unless with status 0."""
+    try:
+        status = game.wait(timeout=90)
+    except subprocess.TimeoutExpired:
+        fail("the program did not end after " + after)
+    output = game.stdout.read().decode(errors="replace")
+    if status != 0:
+        fail("exit status %d after %s\n%s" % (status, after, output))
+
+
+def stop(game, home):
+    """Ends the program if it still runs and removes its temporary home."""
+    if game.poll() is None:
+        game.kill()
+        game.wait()
+    shutil.rmtree(home, ignore_errors=True)
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
@@ -194,13 +227,7 @@ def main():
         # without a question and the program ends.
         xdotool("windowfocus", "--sync", window, check=False)
         xdotool("key", "ctrl+q")
-        try:
-            status = game.wait(timeout=90)
-        except subprocess.TimeoutExpired:
-            fail("the program did not end after Ctrl+Q")
-        output = game.stdout.read().decode(errors="replace")
-        if status != 0:
-            fail("exit status %d\n%s" % (status, output))
+        wait_for_exit(game, "Ctrl+Q")
 
         # The written game: whole, in the game's format, one piece moved by the drag.
         with open(target, "rb") as f:
@@ -230,16 +257,7 @@ def main():
         conf = os.path.join(home, ".config", "Lumetra", "Ostrel.conf")
         if not os.path.exists(conf):
             fail("no settings file at " + conf)
-        sections = {}
-        section = None
-        for line in open(conf):
-            line = line.strip()
-            if line.startswith("["):
-                section = line[1:-1]
-                sections[section] = {}
-            elif "=" in line and section:
-                key, value = line.split("=", 1)
-                sections[section][key] = value
+        sections = read_settings(conf)
         recent = sections.get("Recent%20File%20List", {})
         if recent.get("File1") != target:
             fail("the recent-file list does not start with the saved game: %s" % recent)
@@ -256,10 +274,7 @@ def main():
               % (i + 1, dx, dy, target, conf, level.stdout.strip()))
         return 0
     finally:
-        if game.poll() is None:
-            game.kill()
-            game.wait()
-        shutil.rmtree(home, ignore_errors=True)
+        stop(game, home)
 
 
 if __name__ == "__main__":

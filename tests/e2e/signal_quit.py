@@ -28,19 +28,6 @@ def find_game_window():
     return out[0] if out else None
 
 
-def read_settings(path):
-    sections, section = {}, None
-    for line in open(path):
-        line = line.strip()
-        if line.startswith("["):
-            section = line[1:-1]
-            sections[section] = {}
-        elif "=" in line and section:
-            key, value = line.split("=", 1)
-            sections[section][key] = value
-    return sections
-
-
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
@@ -91,13 +78,7 @@ def main():
         time.sleep(0.5)
 
         game.send_signal(signal.SIGTERM)
-        try:
-            status = game.wait(timeout=90)
-        except subprocess.TimeoutExpired:
-            e2e.fail("the program did not end after SIGTERM")
-        output = game.stdout.read().decode(errors="replace")
-        if status != 0:
-            e2e.fail("exit status %d after SIGTERM\n%s" % (status, output))
+        e2e.wait_for_exit(game, "SIGTERM")
 
         saved = open(game_file, "rb").read()
         start = e2e.pieces_of(open(LEVEL_137).read())
@@ -119,7 +100,7 @@ def main():
         conf = os.path.join(home, ".config", "Lumetra", "Ostrel.conf")
         if not os.path.exists(conf):
             e2e.fail("no settings written at " + conf)
-        sections = read_settings(conf)
+        sections = e2e.read_settings(conf)
         placement = sections.get("window", {})
         try:
             left, top_, right, bottom_ = (int(placement[k]) for k in ("left", "top", "right", "bottom"))
@@ -136,10 +117,7 @@ def main():
               "window %d, %d, %dx%d in the settings" % (i + 1, dx, dy, game_file, win_x, win_y, win_w, win_h))
         return 0
     finally:
-        if game.poll() is None:
-            game.kill()
-            game.wait()
-        shutil.rmtree(home, ignore_errors=True)
+        e2e.stop(game, home)
 
 
 if __name__ == "__main__":
