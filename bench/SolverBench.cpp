@@ -101,19 +101,8 @@ void BM_RhombusTilings_TilingSearch(benchmark::State& state)
 }
 BENCHMARK(BM_RhombusTilings_TilingSearch)->Unit(benchmark::kMillisecond);
 
-void HexiamondRhombusAll(benchmark::State& state)
-{
-    TilingProblem problem = HexiamondRhombus();
-    TilingProblem::Result result;
-    for (auto _ : state) {
-        result = problem.Solve(ExactCover::Limits{0, 0, nullptr});
-        benchmark::DoNotOptimize(result.search.solutions);
-    }
-    if (result.search.solutions != 624)
-        state.SkipWithError("the rhombus has 624 tilings");
-    Rates(state, result.search.total, result.search.solutions);
-}
-BENCHMARK(HexiamondRhombusAll)->Unit(benchmark::kMillisecond);
+// Under the name earlier measurements were recorded by.
+BENCHMARK(BM_RhombusTilings_TilingSearch)->Name("HexiamondRhombusAll")->Unit(benchmark::kMillisecond);
 
 void LevelFirstSolution(benchmark::State& state)
 {
