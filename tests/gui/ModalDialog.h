@@ -42,6 +42,23 @@ inline void WhenModalShows(std::function<void(QWidget*)> act, bool* shown, int t
     timer->start();
 }
 
+// Runs steps in the first modal dialog that shows, which must be a Dialog;
+// a dialog the steps leave open is closed.
+template <class Dialog>
+void WhenDialogShows(std::function<void(Dialog&)> steps, bool* shown)
+{
+    WhenModalShows(
+        [steps = std::move(steps)](QWidget* widget) {
+            auto* dlg = dynamic_cast<Dialog*>(widget);
+            EXPECT_NE(dlg, nullptr);
+            if (dlg)
+                steps(*dlg);
+            if (widget->isVisible())
+                widget->close();
+        },
+        shown);
+}
+
 // Chooses a command from the main window's menu bar with the mouse: a click
 // on the menu's title, then one on the item.
 inline void ChooseFromMenu(CMainFrame& frame, const QString& title, int id)

@@ -98,16 +98,7 @@ protected:
     void RunDialog(const std::function<void(CRandomPuzzleDlg&)>& steps)
     {
         bool shown = false;
-        WhenModalShows(
-            [&](QWidget* widget) {
-                auto* dlg = dynamic_cast<CRandomPuzzleDlg*>(widget);
-                EXPECT_NE(dlg, nullptr);
-                if (dlg)
-                    steps(*dlg);
-                if (widget->isVisible())
-                    widget->close();
-            },
-            &shown);
+        WhenDialogShows<CRandomPuzzleDlg>(steps, &shown);
         run.Key(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_TRUE(shown);
         // Without a window manager nothing gives the game window its

@@ -202,16 +202,7 @@ protected:
     void RunDialog(const std::function<void(CRecordsDlg&)>& steps)
     {
         bool shown = false;
-        WhenModalShows(
-            [&](QWidget* widget) {
-                auto* dlg = dynamic_cast<CRecordsDlg*>(widget);
-                EXPECT_NE(dlg, nullptr);
-                if (dlg)
-                    steps(*dlg);
-                if (widget->isVisible())
-                    widget->close();
-            },
-            &shown);
+        WhenDialogShows<CRecordsDlg>(steps, &shown);
         ChooseFromMenu(run.Frame(), QStringLiteral("&Help"), ID_HELP_RECORDS);
         EXPECT_TRUE(shown);
     }
