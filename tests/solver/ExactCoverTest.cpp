@@ -5,6 +5,7 @@
 #include <atomic>
 #include <set>
 
+#include "SearchStops.h"
 #include "solver/ExactCover.h"
 
 namespace ostrel::test {
@@ -87,40 +88,14 @@ TEST(ExactCover, RefusesMalformedRows)
     EXPECT_EQ(cover.Search(ExactCover::Limits{}).solutions, 1u);
 }
 
-struct StopCase {
-    const char* name;
-    std::uint64_t maxSolutions, maxNodes;
-    bool cancelled;
-    bool visitorStops;
-    ExactCover::Outcome outcome;
-    std::uint64_t solutions;
-};
-
-void PrintTo(const StopCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class ExactCoverStops : public testing::TestWithParam<StopCase> {};
 
 TEST_P(ExactCoverStops, AtTheLimitAndLeavesTheMatrixWhole)
 {
-    const StopCase& c = GetParam();
     ExactCover cover(6);
     AddAllSubsets(cover, 6);  // 203 partitions
-    std::atomic<bool> cancel{c.cancelled};
-    const auto result = cover.Search(ExactCover::Limits{c.maxSolutions, c.maxNodes, &cancel},
-                                     [&](const std::vector<int>&) { return !c.visitorStops; });
-    EXPECT_EQ(result.outcome, c.outcome);
-    EXPECT_EQ(result.solutions, c.solutions);
-    if (c.maxNodes) {
-        EXPECT_EQ(result.total.nodes, c.maxNodes);
-    }
-    if (c.cancelled) {
-        EXPECT_EQ(result.total.nodes, 0u);
-    }
     // However it stopped, the next search sees the whole matrix.
-    EXPECT_EQ(cover.Search(ExactCover::Limits{0, 0, nullptr}).solutions, 203u);
+    ExpectStopsAsLimited(cover, GetParam(), 203);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 
 #include "Levels.h"
 #include "Regions.h"
+#include "SearchStops.h"
 #include "SpoiltPosition.h"
 #include "solver/PositionSolver.h"
 #include "solver/SolutionPlayer.h"
@@ -181,38 +182,12 @@ TEST(TilingSearch, EdgeCases)
     }
 }
 
-struct StopCase {
-    const char* name;
-    std::uint64_t maxSolutions, maxNodes;
-    bool cancelled;
-    bool visitorStops;
-    ExactCover::Outcome outcome;
-    std::uint64_t solutions;
-};
-
-void PrintTo(const StopCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class TilingSearchStops : public testing::TestWithParam<StopCase> {};
 
 TEST_P(TilingSearchStops, AtTheLimitAndCanSearchAgain)
 {
-    const StopCase& c = GetParam();
     TilingSearch search = TwoDominoes();
-    std::atomic<bool> cancel{c.cancelled};
-    const auto result = search.Search(ExactCover::Limits{c.maxSolutions, c.maxNodes, &cancel},
-                                      [&](const std::vector<int>&) { return !c.visitorStops; });
-    EXPECT_EQ(result.outcome, c.outcome);
-    EXPECT_EQ(result.solutions, c.solutions);
-    if (c.maxNodes) {
-        EXPECT_EQ(result.total.nodes, c.maxNodes);
-    }
-    if (c.cancelled) {
-        EXPECT_EQ(result.total.nodes, 0u);
-    }
-    EXPECT_EQ(search.Search(ExactCover::Limits{0, 0, nullptr}).solutions, 2u);
+    ExpectStopsAsLimited(search, GetParam(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
