@@ -12,5 +12,7 @@ int RunPlay(CommandContext& context);
 int RunSolve(CommandContext& context);
 int RunGenerate(CommandContext& context);
 int RunRender(CommandContext& context);
+int RunGrade(CommandContext& context);
+int RunDaily(CommandContext& context);
 
 }  // namespace ostrel::cli

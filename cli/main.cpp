@@ -21,7 +21,11 @@ const Command kCommands[] = {
     {"write", ostrel::cli::RunWrite, "write (FILE | --level ID)"},
     {"play", ostrel::cli::RunPlay, "play (FILE | --level ID) < operations"},
     {"solve", ostrel::cli::RunSolve, "solve (FILE | --level ID) [--count N]"},
-    {"generate", ostrel::cli::RunGenerate, "generate --rows R --cols C --pieces N --seed S"},
+    {"grade", ostrel::cli::RunGrade, "grade (FILE | --level ID)"},
+    {"generate", ostrel::cli::RunGenerate,
+     "generate --rows R --cols C --pieces N --seed S\n"
+     "                    [--grade easy|medium|hard|expert|any] [--unique]"},
+    {"daily", ostrel::cli::RunDaily, "daily YYYY-MM-DD"},
     {"render", ostrel::cli::RunRender,
      "render (FILE | --level ID) --out FILE.png [--size WxH] [--grid] [--indices]\n"
      "                    [--angle DEG] [--select N]"},

@@ -125,11 +125,23 @@ void ExactCover::Recurse()
     if (bestSize == 0)
         return;
 
+    Reasoning& reasoning = result.reasoning;
+    const bool guess = bestSize > 1;
+    if (guess)
+        reasoning.deepest = std::max(reasoning.deepest, ++guessDepth);
     Cover(best);
     for (int r = n[best].down; r != best; r = n[r].down) {
         if (ShouldStop())
             break;
         ++result.total.nodes;
+        if (guess) {
+            ++reasoning.guesses;
+        } else {
+            ++reasoning.forced;
+            if (reasoning.guesses == 0)
+                ++reasoning.forcedAtStart;
+        }
+        const std::uint64_t solutionsBefore = result.solutions;
         partial.push_back(n[r].row);
         for (int j = n[r].right; j != r; j = n[j].right)
             Cover(n[j].column);
@@ -137,10 +149,14 @@ void ExactCover::Recurse()
         for (int j = n[r].left; j != r; j = n[j].left)
             Uncover(n[j].column);
         partial.pop_back();
+        if (guess && !stopped && result.solutions == solutionsBefore)
+            ++reasoning.deadEnds;
         if (stopped)
             break;
     }
     Uncover(best);
+    if (guess)
+        --guessDepth;
 }
 
 ExactCover::Result ExactCover::Search(const Limits& searchLimits, const Visitor& visit)
@@ -150,6 +166,7 @@ ExactCover::Result ExactCover::Search(const Limits& searchLimits, const Visitor&
     result = Result{};
     partial.clear();
     stopped = false;
+    guessDepth = 0;
     if (!ShouldStop())
         Recurse();
     limits = nullptr;

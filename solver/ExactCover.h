@@ -46,6 +46,15 @@ public:
         std::uint64_t nodes = 0;
         std::uint64_t updates = 0;
     };
+    // The walk as a player reasoning about the matrix would see it: a column
+    // with one row left is a forced choice, a column with more a guess.
+    struct Reasoning {
+        int forcedAtStart = 0;       // forced choices before the first guess
+        std::uint64_t forced = 0;    // rows tried at columns with one row
+        std::uint64_t guesses = 0;   // rows tried at columns with more
+        std::uint64_t deadEnds = 0;  // guessed rows below which no solution lies
+        int deepest = 0;             // the most guesses on one path
+    };
     enum class Outcome {
         Exhausted,      // the whole search tree was walked: solutions is exact
         SolutionLimit,  // maxSolutions reached (or the visitor asked to stop)
@@ -58,6 +67,7 @@ public:
         Work total;
         Work toFirst;            // up to and including the first solution
         std::vector<int> first;  // its rows, in the order they were chosen
+        Reasoning reasoning;     // exact only when Exhausted
     };
     // Called with each solution's rows; returning false stops the search.
     using Visitor = std::function<bool(const std::vector<int>& rows)>;
@@ -90,6 +100,7 @@ private:
     Result result;
     std::vector<int> partial;
     bool stopped = false;
+    int guessDepth = 0;
 };
 
 }  // namespace ostrel

@@ -222,6 +222,10 @@ LevelGenerator::Result LevelGenerator::Generate(const Options& o)
         board.AddPiece(0.0f, 0.0f, 0, 0);
     }
     BoardSnapshot layout = BoardSnapshot::Take(board);
+    if (o.accept && !o.accept(layout)) {
+        result.error = Stopped(o.stop) ? kStopped : kRejected;
+        return result;
+    }
 
     const PlayArea::Box lattice = PlayArea::Bounds(PlayArea::BoardTriangles(layout));
     float height = std::ceil(std::max(lattice.top - lattice.bottom, (lattice.right - lattice.left) /

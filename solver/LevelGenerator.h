@@ -7,9 +7,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace ostrel {
+
+class BoardSnapshot;
 
 class LevelGenerator {
 public:
@@ -23,6 +26,9 @@ public:
         // Set from another thread to stop the generator early; it then
         // answers no level and the error kStopped.
         const std::atomic<bool>* stop = nullptr;
+        // Asked about the cut board (pieces at their homes) before the
+        // pieces are scattered; false drops it with the error kRejected.
+        std::function<bool(const BoardSnapshot& cut)> accept;
     };
     struct Result {
         bool ok = false;
@@ -32,6 +38,7 @@ public:
     };
 
     static constexpr const char* kStopped = "stopped";
+    static constexpr const char* kRejected = "rejected";
 
     static Result Generate(const Options& options);
 };

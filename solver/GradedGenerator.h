@@ -1,0 +1,43 @@
+// GradedGenerator: a random puzzle of a wanted grade, and if asked one whose
+// only tilings are the pieces' homes and their mirror image. It draws seeds
+// from the given one in a fixed order until a cut of the board qualifies, so
+// the same size, pieces, grade, uniqueness and seed always give the same
+// puzzle: the one the level generator makes from the seed drawn.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "solver/LevelGenerator.h"
+#include "solver/PuzzleGrade.h"
+
+namespace ostrel {
+
+class GradedGenerator {
+public:
+    static constexpr int kMaxDraws = 400;
+
+    struct Options {
+        LevelGenerator::Options level;           // its accept is not used
+        std::optional<PuzzleGrade::Grade> grade;  // nothing: any grade
+        bool unique = true;
+        int maxDraws = kMaxDraws;
+    };
+    struct Result {
+        LevelGenerator::Result made;
+        std::uint64_t drawnSeed = 0;  // the level generator's seed for it
+        int draws = 0;                // seeds tried
+        std::optional<PuzzleGrade::Measure> measure;
+    };
+
+    // The seed of draw n (from 0) for a player's seed: draw 0 is the seed
+    // itself, so any grade without uniqueness gives the plain generator's
+    // puzzle. Always below a billion, as the seeds a player types.
+    static std::uint64_t DrawnSeed(std::uint64_t seed, int draw);
+
+    // With neither a grade nor uniqueness asked for, the plain generator's
+    // puzzle of the seed, graded.
+    static Result Generate(const Options& options);
+};
+
+}  // namespace ostrel
