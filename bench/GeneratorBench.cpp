@@ -1,5 +1,6 @@
 // Making a random puzzle: each size the Random Puzzle dialog offers, with the
-// piece count it offers first. Each repetition makes one puzzle from the next
+// piece count it offers first, and a unique Expert one on the largest board;
+// grading the largest levels. Each repetition makes one puzzle from the next
 // seed, so the median over the repetitions is the median over seeds, which is
 // what a player waits for.
 #include <benchmark/benchmark.h>
@@ -8,7 +9,12 @@
 #include <map>
 #include <string>
 
+#include "document/PuzzleReader.h"
+#include "model/Board.h"
+#include "solver/BoardSnapshot.h"
+#include "solver/GradedGenerator.h"
 #include "solver/LevelGenerator.h"
+#include "solver/PuzzleGrade.h"
 #include "solver/RandomPuzzleSizes.h"
 
 namespace {
@@ -45,5 +51,48 @@ BENCHMARK(GenerateDefault)
     ->Repetitions(21)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
+
+// A unique Expert puzzle on the largest board, what a player asking for the
+// hardest random puzzle waits for: each repetition from the next seed.
+void BM_UniqueExpert10x12(benchmark::State& state)
+{
+    const RandomPuzzleSizes::Size& size = RandomPuzzleSizes::Largest();
+    std::uint64_t seed = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        ostrel::GradedGenerator::Options options;
+        options.level = {size.rows, size.cols, size.defaultPieces, ++seed};
+        options.grade = ostrel::PuzzleGrade::Grade::Expert;
+        options.unique = true;
+        const auto made = ostrel::GradedGenerator::Generate(options);
+        ok = ok && made.made.ok;
+        benchmark::DoNotOptimize(made.made.document.data());
+    }
+    if (!ok)
+        state.SkipWithError("a seed made no puzzle");
+    state.SetLabel(std::to_string(size.rows) + "x" + std::to_string(size.cols) + ", " +
+                   std::to_string(size.defaultPieces) + " pieces, unique Expert");
+}
+
+BENCHMARK(BM_UniqueExpert10x12)
+    ->Iterations(1)
+    ->Repetitions(21)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// Grading the largest level: 146, on the largest board, walks until the
+// step limit, which makes it the longest to grade.
+void BM_GradeLevel146(benchmark::State& state)
+{
+    ostrel::Board board;
+    ostrel::PuzzleReader(&board).LoadResource(146);
+    const auto snapshot = ostrel::BoardSnapshot::Take(board);
+    for (auto _ : state) {
+        const auto measure = ostrel::PuzzleGrade::Of(snapshot);
+        benchmark::DoNotOptimize(measure);
+    }
+}
+
+BENCHMARK(BM_GradeLevel146)->Unit(benchmark::kMillisecond);
 
 }  // namespace

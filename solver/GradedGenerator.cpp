@@ -42,6 +42,8 @@ GradedGenerator::Result GradedGenerator::Generate(const Options& o)
         level.accept = [&](const BoardSnapshot& cut) {
             if (o.unique && UniqueTiling::Check(cut, stop) != UniqueTiling::Answer::Unique)
                 return false;
+            if (!o.grade && !o.measure)
+                return true;
             measure = PuzzleGrade::Of(cut, stop);
             return measure && (!o.grade || measure->grade == *o.grade);
         };

@@ -22,12 +22,14 @@ public:
         std::optional<PuzzleGrade::Grade> grade;  // nothing: any grade
         bool unique = true;
         int maxDraws = kMaxDraws;
+        // Off, a puzzle of any grade comes without its measure, and sooner.
+        bool measure = true;
     };
     struct Result {
         LevelGenerator::Result made;
         std::uint64_t drawnSeed = 0;  // the level generator's seed for it
         int draws = 0;                // seeds tried
-        std::optional<PuzzleGrade::Measure> measure;
+        std::optional<PuzzleGrade::Measure> measure;  // unless not asked for
     };
 
     // The seed of draw n (from 0) for a player's seed: draw 0 is the seed

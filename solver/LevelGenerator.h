@@ -28,7 +28,7 @@ public:
         const std::atomic<bool>* stop = nullptr;
         // Asked about the cut board (pieces at their homes) before the
         // pieces are scattered; false drops it with the error kRejected.
-        std::function<bool(const BoardSnapshot& cut)> accept;
+        std::function<bool(const BoardSnapshot& cut)> accept = nullptr;
     };
     struct Result {
         bool ok = false;

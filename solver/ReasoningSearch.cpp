@@ -11,13 +11,28 @@ ReasoningSearch::ReasoningSearch(const std::vector<Cell>& cells, const std::vect
     : pieces(shapes)
 {
     region = TilingProblem(cells).Region();
-    std::set<std::vector<Cell>> seen;
-    for (const Shape& piece : pieces) {
+    // The pieces in the order of their shapes, so that the order a document
+    // lists them in does not change the walk.
+    auto kindOf = [](const Shape& piece) {
         std::vector<Cell> key = piece.Canonical();
         for (int s : Lattice::kTurnOvers)
             key = std::min(key, piece.Transformed(s).Canonical());
-        seen.insert(std::move(key));
+        return key;
+    };
+    std::vector<std::pair<std::vector<Cell>, std::vector<Cell>>> keyed;
+    for (const Shape& piece : pieces)
+        keyed.emplace_back(kindOf(piece), piece.Canonical());
+    std::vector<std::size_t> order(pieces.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keyed[a] < keyed[b]; });
+    std::vector<Shape> sorted;
+    std::set<std::vector<Cell>> seen;
+    for (std::size_t i : order) {
+        sorted.push_back(pieces[i]);
+        seen.insert(keyed[i].first);
     }
+    pieces = std::move(sorted);
     kinds = int(seen.size());
 }
 

@@ -20,7 +20,7 @@ cmake --build "$build" -j2 >/dev/null
 
 # Every benchmark program of the build, asked for the benchmarks the table
 # reads by name, wherever they live; one JSON file each.
-wanted='^BM_(DragFrame|EmptyFrame|FullFrame|BoardDrag_Level148|RhombusTilings_ExactCover|RhombusTilings_TilingSearch|HintWorstLevel)$'
+wanted='^BM_(DragFrame|EmptyFrame|FullFrame|BoardDrag_Level148|RhombusTilings_ExactCover|RhombusTilings_TilingSearch|HintWorstLevel|GradeLevel146|UniqueExpert10x12)$'
 for binary in "$build"/bench/*; do
   [[ -f "$binary" && -x "$binary" ]] || continue
   name="$(basename "$binary")"
@@ -97,6 +97,12 @@ row("Counting the 624 tilings of the 6×6 rhombus, against today's exact cover",
 h = solver.get("BM_HintWorstLevel")
 row("Hint on the worst level", "≤ 20 ms", h, 20.0, lambda v: f"{v:.1f} ms",
     f"`{bench}/solver_bench --benchmark_filter=BM_HintWorstLevel`")
+g = solver.get("BM_GradeLevel146")
+row("Grading the largest level (146, 10×12)", "≤ 1 s", g, 1000.0, lambda v: f"{v:.0f} ms",
+    f"`{bench}/generator_bench --benchmark_filter=BM_GradeLevel146`")
+u = solver.get("BM_UniqueExpert10x12")
+row("A unique Expert 10×12 random puzzle, median over 21 seeds", "≤ 2 s", u, 2000.0, lambda v: f"{v:.0f} ms",
+    f"`{bench}/generator_bench --benchmark_filter=BM_UniqueExpert10x12`")
 t = startup.get("tetzle_window_ms")
 b = startup.get("ostrel_board_ms")
 row("Start to the first frame of the board, against Tetzle's start to a visible window", "≤ 0.6×",

@@ -1,4 +1,5 @@
-// ostrel-cli solve and generate, run as the command-line tool runs them.
+// ostrel-cli solve, generate, grade and daily, run as the command-line tool
+// runs them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +9,8 @@
 #include "Levels.h"
 #include "SpoiltPosition.h"
 #include "cli/Commands.h"
+#include "solver/DailyPuzzle.h"
+#include "solver/GradedGenerator.h"
 
 namespace ostrel::test {
 namespace {
@@ -102,6 +105,8 @@ TEST(GenerateCommand, RefusesBadArguments)
         {"--rows", "6", "--cols", "4", "--pieces", "5", "--seed", "x"},
         {"--rows", "6", "--cols", "4", "--pieces", "5", "--seed", "-1"},
         {"--rows", "6", "--cols", "4", "--pieces", "5", "--seed", "1", "more"},
+        {"--rows", "6", "--cols", "4", "--pieces", "5", "--seed", "1", "--grade", "tricky"},
+        {"--rows", "6", "--cols", "4", "--pieces", "5", "--seed", "1", "--grade"},
     };
     for (const auto& args : usage)
         EXPECT_EQ(RunCommand(cli::RunGenerate, args).status, cli::kUsage);
@@ -109,6 +114,73 @@ TEST(GenerateCommand, RefusesBadArguments)
     EXPECT_EQ(refused.status, cli::kFailed);
     EXPECT_TRUE(Has(refused.err, "does not read a board of 4 rows"));
     EXPECT_TRUE(refused.out.empty());
+}
+
+// A grade and uniqueness draw seeds; the document is the one the plain
+// command makes from the seed drawn, which the error stream names.
+TEST(GenerateCommand, DrawsSeedsForAGradeAndUniqueness)
+{
+    const CommandRun run = RunCommand(
+        cli::RunGenerate, {"--rows", "6", "--cols", "6", "--pieces", "9", "--seed", "3", "--grade", "MEDIUM", "--unique"});
+    ASSERT_EQ(run.status, cli::kOk) << run.err;
+    GradedGenerator::Options options;
+    options.level = {6, 6, 9, 3};
+    options.grade = PuzzleGrade::Grade::Medium;
+    const auto expected = GradedGenerator::Generate(options);
+    EXPECT_EQ(run.out, expected.made.document);
+    EXPECT_TRUE(Has(run.err, "unique, Medium; seed 3 drew seed " + std::to_string(expected.drawnSeed))) << run.err;
+    const CommandRun plain = RunCommand(cli::RunGenerate, {"--rows", "6", "--cols", "6", "--pieces", "9", "--seed",
+                                                           std::to_string(expected.drawnSeed)});
+    EXPECT_EQ(plain.out, run.out);
+    // "any" without --unique is the plain command, silent beside the document.
+    const CommandRun any = RunCommand(cli::RunGenerate, {"--rows", "6", "--cols", "6", "--pieces", "9", "--seed",
+                                                         "3", "--grade", "any"});
+    EXPECT_EQ(any.out, RunCommand(cli::RunGenerate, {"--rows", "6", "--cols", "6", "--pieces", "9", "--seed", "3"}).out);
+    EXPECT_TRUE(any.err.empty());
+
+    const CommandRun none = RunCommand(
+        cli::RunGenerate, {"--rows", "6", "--cols", "2", "--pieces", "3", "--seed", "1", "--grade", "expert"});
+    EXPECT_EQ(none.status, cli::kFailed);
+    EXPECT_TRUE(Has(none.err, "no Expert puzzle in 400 seeds")) << none.err;
+}
+
+TEST(GradeCommand, PrintsTheGradeAndTheFiguresBehindIt)
+{
+    const CommandRun run = RunCommand(cli::RunGrade, {"--level", "141"});
+    ASSERT_EQ(run.status, cli::kOk) << run.err;
+    for (const char* line : {"grade: Medium\n", "6x6 board, 9 pieces of 8 shapes\n", "tilings: 4 (all)\n",
+                             "guesses: 138, dead ends: 123\n", "dead ends per tiling: 15.38\n"})
+        EXPECT_TRUE(Has(run.out, line)) << line << " in\n" << run.out;
+    const CommandRun cut = RunCommand(cli::RunGrade, {"--level", "146"});
+    EXPECT_TRUE(Has(cut.out, "grade: Expert\n"));
+    EXPECT_TRUE(Has(cut.out, "tilings: at least 1\n"));
+    EXPECT_TRUE(Has(cut.out, "the walk stopped at"));
+
+    // A piece too few: the pieces cannot tile the board.
+    const std::string text = LevelText(138);
+    const std::size_t lastPiece = text.rfind("<PIECE");
+    const std::size_t end = text.find("</PIECE>", lastPiece);
+    ASSERT_NE(end, std::string::npos);
+    const std::string path = testing::TempDir() + "short.otr";
+    std::ofstream(path, std::ios::binary) << text.substr(0, lastPiece) << text.substr(end + 8);
+    const CommandRun broken = RunCommand(cli::RunGrade, {path});
+    EXPECT_EQ(broken.status, cli::kFailed);
+    EXPECT_TRUE(Has(broken.err, "do not tile the board")) << broken.err;
+    std::remove(path.c_str());
+
+    EXPECT_EQ(RunCommand(cli::RunGrade, {}).status, cli::kUsage);
+    EXPECT_EQ(RunCommand(cli::RunGrade, {"--level", "141", "extra"}).status, cli::kUsage);
+}
+
+TEST(DailyCommand, PrintsTheDaysPuzzleAndRefusesOtherText)
+{
+    const CommandRun run = RunCommand(cli::RunDaily, {"2026-12-14"});
+    ASSERT_EQ(run.status, cli::kOk) << run.err;
+    EXPECT_EQ(run.out, DailyPuzzle::Make({2026, 12, 14}).made.document);
+    EXPECT_EQ(run.err, "daily 2026-12-14: 6x4, 6 pieces, Easy, unique\n");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {}, {"2026-12-32"}, {"14.12.2026"}, {"1999-12-31"}, {"2026-12-14", "2026-12-15"}})
+        EXPECT_EQ(RunCommand(cli::RunDaily, args).status, cli::kUsage) << (args.empty() ? "" : args.front());
 }
 
 }  // namespace
