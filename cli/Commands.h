@@ -12,5 +12,7 @@ int RunPlay(CommandContext& context);
 int RunSolve(CommandContext& context);
 int RunGenerate(CommandContext& context);
 int RunRender(CommandContext& context);
+int RunCode(CommandContext& context);
+int RunDecode(CommandContext& context);
 
 }  // namespace ostrel::cli

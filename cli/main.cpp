@@ -1,5 +1,6 @@
-// ostrel-cli: checks, inspects, plays, writes and draws puzzle documents with
-// the game's own core, without a window.
+// ostrel-cli: checks, inspects, plays, writes and draws puzzle documents, and
+// turns them into puzzle codes and back, with the game's own core, without a
+// window.
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -22,6 +23,8 @@ const Command kCommands[] = {
     {"play", ostrel::cli::RunPlay, "play (FILE | --level ID) < operations"},
     {"solve", ostrel::cli::RunSolve, "solve (FILE | --level ID) [--count N]"},
     {"generate", ostrel::cli::RunGenerate, "generate --rows R --cols C --pieces N --seed S"},
+    {"code", ostrel::cli::RunCode, "code (FILE | --level ID)"},
+    {"decode", ostrel::cli::RunDecode, "decode (CODE | -)"},
     {"render", ostrel::cli::RunRender,
      "render (FILE | --level ID) --out FILE.png [--size WxH] [--grid] [--indices]\n"
      "                    [--angle DEG] [--select N]"},

@@ -20,7 +20,7 @@ cmake --build "$build" -j2 >/dev/null
 
 # Every benchmark program of the build, asked for the benchmarks the table
 # reads by name, wherever they live; one JSON file each.
-wanted='^BM_(DragFrame|EmptyFrame|FullFrame|BoardDrag_Level148|RhombusTilings_ExactCover|RhombusTilings_TilingSearch|HintWorstLevel)$'
+wanted='^BM_(DragFrame|EmptyFrame|FullFrame|BoardDrag_Level148|RhombusTilings_ExactCover|RhombusTilings_TilingSearch|HintWorstLevel|CodeEncode_Level148|CodeDecode_Level148)$'
 for binary in "$build"/bench/*; do
   [[ -f "$binary" && -x "$binary" ]] || continue
   name="$(basename "$binary")"
@@ -97,6 +97,11 @@ row("Counting the 624 tilings of the 6×6 rhombus, against today's exact cover",
 h = solver.get("BM_HintWorstLevel")
 row("Hint on the worst level", "≤ 20 ms", h, 20.0, lambda v: f"{v:.1f} ms",
     f"`{bench}/solver_bench --benchmark_filter=BM_HintWorstLevel`")
+for name, what in (("BM_CodeEncode_Level148", "Puzzle code of level 148 (10×12, 19 pieces) from its board"),
+                   ("BM_CodeDecode_Level148", "Level 148's puzzle code read back as a document")):
+    v = solver.get(name)
+    row(what, "≤ 1 ms", v, 1.0, lambda v: f"{v * 1000:.0f} µs",
+        f"`{bench}/code_bench --benchmark_filter={name}`")
 t = startup.get("tetzle_window_ms")
 b = startup.get("ostrel_board_ms")
 row("Start to the first frame of the board, against Tetzle's start to a visible window", "≤ 0.6×",
