@@ -14,5 +14,7 @@ int RunGenerate(CommandContext& context);
 int RunRender(CommandContext& context);
 int RunGrade(CommandContext& context);
 int RunDaily(CommandContext& context);
+int RunCode(CommandContext& context);
+int RunDecode(CommandContext& context);
 
 }  // namespace ostrel::cli

@@ -1,5 +1,6 @@
-// ostrel-cli: checks, inspects, plays, writes and draws puzzle documents with
-// the game's own core, without a window.
+// ostrel-cli: checks, inspects, plays, writes and draws puzzle documents, and
+// turns them into puzzle codes and back, with the game's own core, without a
+// window.
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -26,6 +27,8 @@ const Command kCommands[] = {
      "generate --rows R --cols C --pieces N --seed S\n"
      "                    [--grade easy|medium|hard|expert|any] [--unique]"},
     {"daily", ostrel::cli::RunDaily, "daily YYYY-MM-DD"},
+    {"code", ostrel::cli::RunCode, "code (FILE | --level ID)"},
+    {"decode", ostrel::cli::RunDecode, "decode (CODE | -)"},
     {"render", ostrel::cli::RunRender,
      "render (FILE | --level ID) --out FILE.png [--size WxH] [--grid] [--indices]\n"
      "                    [--angle DEG] [--select N]"},

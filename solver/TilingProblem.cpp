@@ -155,6 +155,7 @@ TilingProblem::Result TilingProblem::Solve(const ExactCover::Limits& limits, con
         return out;
     Placements();
     TilingSearch search(int(region.size()), int(pieces.size()));
+    search.SetProgress(progress);
     std::vector<int> cells;
     for (const Placement& placement : placements) {
         cells.clear();

@@ -6,6 +6,7 @@
 // tria, one row per placement.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -54,6 +55,8 @@ public:
     using Visitor = std::function<bool(const std::vector<int>& placementByPiece)>;
     // No search at all when the pieces' area is not the region's.
     Result Solve(const ExactCover::Limits& limits, const Visitor& visit = nullptr);
+    // Where Solve keeps the share of its search walked (TilingSearch::SetProgress).
+    void SetProgress(std::atomic<double>* share) { progress = share; }
 
     // The problem as a dancing-links matrix: columns 0 .. Pieces() - 1 for
     // the pieces, then one per region tria by region index; row r is
@@ -75,6 +78,7 @@ private:
     std::vector<Shape> pieces;
     std::vector<Placement> placements;
     bool built = false;
+    std::atomic<double>* progress = nullptr;
 };
 
 }  // namespace ostrel

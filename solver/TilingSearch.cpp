@@ -8,6 +8,8 @@ namespace ostrel {
 namespace {
 
 constexpr int kWordBits = 64;
+// How many levels of the search tree the progress is worked out from.
+constexpr std::size_t kProgressLevels = 3;
 
 int WordsFor(int bits)
 {
@@ -126,6 +128,10 @@ void TilingSearch::Recurse(int from)
     // Every cell before this one is filled: a placement that covers it has it
     // as its first cell.
     const std::size_t runs = std::size_t(cell) * std::size_t(pieceCount);
+    const std::size_t depth = partial.size();
+    const bool reports = progress && depth < kProgressLevels;
+    if (reports)
+        choices[depth] = Choice{0, std::max(1, CountFitting(cell))};
     for (std::size_t w = 0; w < unusedPieces.size(); ++w) {
         // The pieces unused here; a piece placed below is unused again on return.
         for (std::uint64_t bits = unusedPieces[w]; bits; bits &= bits - 1) {
@@ -140,6 +146,10 @@ void TilingSearch::Recurse(int from)
                 if (ShouldStop())
                     return;
                 ++result.total.nodes;
+                if (reports) {
+                    ReportProgress();
+                    ++choices[depth].at;
+                }
                 Flip(p);
                 unusedPieces[w] ^= pieceBit;
                 ++usedCount;
@@ -156,6 +166,31 @@ void TilingSearch::Recurse(int from)
     }
 }
 
+int TilingSearch::CountFitting(int cell) const
+{
+    int count = 0;
+    const std::size_t runs = std::size_t(cell) * std::size_t(pieceCount);
+    for (std::size_t w = 0; w < unusedPieces.size(); ++w) {
+        for (std::uint64_t bits = unusedPieces[w]; bits; bits &= bits - 1) {
+            const std::size_t piece = w * kWordBits + std::size_t(std::countr_zero(bits));
+            for (int k = runStarts[runs + piece]; k < runStarts[runs + piece + 1]; ++k)
+                count += Fits(placements[std::size_t(byRun[std::size_t(k)])]) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+void TilingSearch::ReportProgress()
+{
+    // Choice a of b at the first level, then c of d within it, and so on.
+    double share = 0.0, width = 1.0;
+    for (std::size_t level = 0; level <= std::min(partial.size(), choices.size() - 1); ++level) {
+        width /= choices[level].of;
+        share += width * choices[level].at;
+    }
+    progress->store(std::min(share, 1.0), std::memory_order_relaxed);
+}
+
 ExactCover::Result TilingSearch::Search(const ExactCover::Limits& searchLimits, const ExactCover::Visitor& visit)
 {
     if (!prepared)
@@ -170,8 +205,13 @@ ExactCover::Result TilingSearch::Search(const ExactCover::Limits& searchLimits, 
     for (int piece = 0; piece < pieceCount; ++piece)
         unusedPieces[std::size_t(piece / kWordBits)] |= std::uint64_t(1) << (piece % kWordBits);
     usedCount = 0;
+    choices.assign(kProgressLevels, Choice{});
+    if (progress)
+        progress->store(0.0, std::memory_order_relaxed);
     if (!ShouldStop())
         Recurse(0);
+    if (progress && !stopped)
+        progress->store(1.0, std::memory_order_relaxed);
     limits = nullptr;
     visitor = nullptr;
     return std::move(result);

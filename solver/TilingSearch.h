@@ -7,6 +7,7 @@
 // ExactCover, so the two can stand in for each other.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +36,11 @@ public:
     // the piece, then of the placements as they were added.
     ExactCover::Result Search(const ExactCover::Limits& limits, const ExactCover::Visitor& visit = nullptr);
 
+    // When set, the share of the search walked so far, from 0 to 1, kept up
+    // to date as the search goes (from the choices of its first few levels),
+    // for a progress bar on another thread.
+    void SetProgress(std::atomic<double>* share) { progress = share; }
+
 private:
     struct Word {
         int index;
@@ -50,6 +56,8 @@ private:
     void Prepare();
     void Recurse(int from);
     bool ShouldStop();
+    int CountFitting(int cell) const;
+    void ReportProgress();
     int FirstEmpty(int from) const;
     bool Fits(const Placement& p) const;
     void Flip(const Placement& p);
@@ -74,6 +82,13 @@ private:
     ExactCover::Result result;
     std::vector<int> partial;
     bool stopped = false;
+    std::atomic<double>* progress = nullptr;
+    // For the levels that report progress: the choice being tried and how many there are.
+    struct Choice {
+        int at = 0;
+        int of = 1;
+    };
+    std::vector<Choice> choices;
 };
 
 }  // namespace ostrel

@@ -20,7 +20,7 @@ cmake --build "$build" -j2 >/dev/null
 
 # Every benchmark program of the build, asked for the benchmarks the table
 # reads by name, wherever they live; one JSON file each.
-wanted='^BM_(DragFrame|EmptyFrame|FullFrame|BoardDrag_Level148|RhombusTilings_ExactCover|RhombusTilings_TilingSearch|HintWorstLevel|GradeLevel146|UniqueExpert10x12)$'
+wanted='^BM_(DragFrame|EmptyFrame|FullFrame|BoardDrag_Level148|RhombusTilings_ExactCover|RhombusTilings_TilingSearch|HintWorstLevel|GradeLevel146|UniqueExpert10x12|CodeEncode_Level148|CodeDecode_Level148|DesignVerdict_Full10x12/146|DesignVerdict_Full10x12/148)$'
 for binary in "$build"/bench/*; do
   [[ -f "$binary" && -x "$binary" ]] || continue
   name="$(basename "$binary")"
@@ -103,6 +103,16 @@ row("Grading the largest level (146, 10×12)", "≤ 1 s", g, 1000.0, lambda v: f
 u = solver.get("BM_UniqueExpert10x12")
 row("A unique Expert 10×12 random puzzle, median over 21 seeds", "≤ 2 s", u, 2000.0, lambda v: f"{v:.0f} ms",
     f"`{bench}/generator_bench --benchmark_filter=BM_UniqueExpert10x12`")
+for name, what in (("BM_CodeEncode_Level148", "Puzzle code of level 148 (10×12, 19 pieces) from its board"),
+                   ("BM_CodeDecode_Level148", "Level 148's puzzle code read back as a document")):
+    v = solver.get(name)
+    row(what, "≤ 1 ms", v, 1.0, lambda v: f"{v * 1000:.0f} µs",
+        f"`{bench}/code_bench --benchmark_filter={name}`")
+for level in (146, 148):
+    name = f"BM_DesignVerdict_Full10x12/{level}"
+    row(f"Designer's verdict on a full 10×12 design (level {level}'s 19 pieces), tilings counted up to 1,000",
+        "≤ 250 ms", solver.get(name), 250.0, lambda v: f"{v:.1f} ms",
+        f"`{bench}/design_bench --benchmark_filter='{name}$'`")
 t = startup.get("tetzle_window_ms")
 b = startup.get("ostrel_board_ms")
 row("Start to the first frame of the board, against Tetzle's start to a visible window", "≤ 0.6×",

@@ -334,3 +334,55 @@ TEST(CliPlay, UndoAndRedoTakeBackAndReplayWholeMoves)
     const Outcome fresh = Call(RunPlay, {"--level", "137"}, "dump\n");
     EXPECT_EQ(Field(reload.out, "pieces"), Field(fresh.out, "pieces"));
 }
+
+TEST(CliCode, CodeAndDecodeGoBothWays)
+{
+    const Outcome code = Call(RunCode, {"--level", "142"});
+    ASSERT_EQ(code.status, kOk) << code.err;
+    ASSERT_EQ(code.out.back(), '\n');
+    const std::string text = code.out.substr(0, code.out.size() - 1);
+    EXPECT_EQ(text.rfind("OS1", 0), 0u);
+    EXPECT_EQ(text.find_first_not_of("123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz", 3), std::string::npos);
+
+    const Outcome decoded = Call(RunDecode, {text});
+    ASSERT_EQ(decoded.status, kOk) << decoded.err;
+    EXPECT_EQ(decoded.out.rfind("<BOARD NUMROWS=\"6\" NUMCOLS=\"8\" HEIGHT=\"15.0\">\r\n", 0), 0u);
+    const std::string path = WriteTemp("decoded.otr", decoded.out);
+    EXPECT_EQ(Call(RunCheck, {path}).out, path + ": ok (6x8, 10 pieces, 96 trias)\n");
+    EXPECT_EQ(Call(RunCode, {path}).out, code.out);
+    // The document read back is written as it was decoded.
+    EXPECT_EQ(Call(RunWrite, {path}).out, decoded.out);
+
+    // From standard input, wrapped over lines as a chat may show it.
+    const Outcome piped = Call(RunDecode, {"-"}, text.substr(0, 30) + "\n" + text.substr(30) + "\n");
+    EXPECT_EQ(piped.status, kOk) << piped.err;
+    EXPECT_EQ(piped.out, decoded.out);
+}
+
+TEST(CliCode, RefusalsAndWrongCalls)
+{
+    const std::string code = Call(RunCode, {"--level", "137"}).out;
+    std::string typo = code.substr(0, code.size() - 1);
+    typo[10] = typo[10] == 'z' ? 'y' : 'z';
+    const struct Case {
+        CommandFunction command;
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } cases[] = {
+        {RunDecode, {typo}, kFailed, "not read: the code is mistyped or incomplete: its last characters do not match the rest\n"},
+        {RunDecode, {"hello"}, kFailed, "not read: this is not an Ostrel puzzle code: a code starts with OS1\n"},
+        {RunDecode, {}, kUsage, "usage: ostrel-cli decode (CODE | -)\n"},
+        {RunDecode, {"a", "b"}, kUsage, "usage: ostrel-cli decode (CODE | -)\n"},
+        {RunCode, {}, kUsage, "name a FILE or --level ID\nusage: ostrel-cli code (FILE | --level ID)\n"},
+        {RunCode, {WriteTemp("nothing.otr", "no tags")}, kFailed, ::testing::TempDir() + "nothing.otr: holds no complete tag\n"},
+        {RunCode, {WriteTemp("small.otr", "<BOARD NUMROWS=\"4\" NUMCOLS=\"4\">")}, kFailed,
+         "no code: there is no puzzle on the board\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Call(c.command, c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_TRUE(run.out.empty());
+    }
+}
