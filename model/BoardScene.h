@@ -61,6 +61,13 @@ public:
     // (x, y), y growing downwards, in the pixels of the viewport.
     PickResult Pick(double x, double y);
 
+    // Where the point (x, y) of the board plane appears in a window of
+    // width x height, y growing downwards, for the board's current turn.
+    struct Point {
+        double x = 0, y = 0;
+    };
+    Point BoardToWindow(float x, float y, double windowWidth, double windowHeight) const;
+
     SceneNode& Root() { return root; }
     Board& GetBoard() { return *board; }
     const Board& GetBoard() const { return *board; }
