@@ -13,7 +13,7 @@
 #include "app/CBaseView.h"
 #include "app/CHintRunner.h"
 #include "app/CPuzzleLoader.h"
-#include "model/BoardScene.h"
+#include "scene/BoardScene.h"
 #include "model/PlaySession.h"
 #include "platform/TimerTable.h"
 #include "render/RenderMode.h"

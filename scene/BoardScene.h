@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/Board.h"
-#include "model/LayerCache.h"
+#include "scene/LayerCache.h"
 #include "render/Camera.h"
 #include "render/RenderMode.h"
 #include "render/SceneNode.h"

@@ -1,4 +1,4 @@
-#include "model/BoardScene.h"
+#include "scene/BoardScene.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
