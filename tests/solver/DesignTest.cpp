@@ -196,6 +196,14 @@ TEST(DesignLayout, ADesignStartsAsALevelWould)
             EXPECT_EQ(laid.puzzle.pieces[p].trias, sorted) << id;
         }
         EXPECT_TRUE(PositionSolver(BoardSnapshot::Take(board)).Solve(ExactCover::Limits{}).Solvable()) << id;
+        // Saved, the game opens into the designer as the same design.
+        PuzzleDescription saved;
+        std::string reason;
+        ASSERT_TRUE(PuzzleDescription::FromBoard(board, saved, reason)) << reason;
+        Pieces savedPieces;
+        for (const auto& piece : saved.pieces)
+            savedPieces.push_back(piece.trias);
+        EXPECT_EQ(PuzzleDesign(saved.rows, saved.cols, savedPieces).Pieces(), design.Pieces()) << id;
         // And it goes into a code and back unchanged.
         EXPECT_EQ(PuzzleCode::Decode(PuzzleCode::Encode(laid.puzzle).code).document, document) << id;
     }
