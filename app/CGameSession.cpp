@@ -1,5 +1,6 @@
 #include "app/CGameSession.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QStyle>
@@ -7,6 +8,7 @@
 #include "app/CMainFrame.h"
 #include "app/CPuzzleApp.h"
 #include "model/Board.h"
+#include "solver/DailyPuzzle.h"
 
 namespace ostrel {
 
@@ -54,8 +56,10 @@ QString CGameSession::RecordKey(const PuzzleOnBoard& puzzle)
         return Records::LevelKey(std::min(puzzle.GetLevel(), CKorvanView::kLastLevel));
     case PuzzleOnBoard::Kind::Random: {
         const PuzzleOnBoard::RandomKind& kind = puzzle.GetRandomKind();
-        return Records::RandomKey(kind.rows, kind.cols, kind.pieces);
+        return Records::RandomKey(kind.rows, kind.cols, kind.pieces, kind.grade);
     }
+    case PuzzleOnBoard::Kind::Daily:
+        return Records::DailyKey(puzzle.GetDay());
     case PuzzleOnBoard::Kind::File:
     case PuzzleOnBoard::Kind::None:
         break;
@@ -85,16 +89,45 @@ void CGameSession::OnLoaded(CKorvanView::Loaded what, int level, const QString& 
 }
 
 void CGameSession::StartRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed,
-                               const std::string& document)
+                               const std::string& document, int grade)
 {
     m_nextMaker.Stop();
-    TurnInRandom(kind, seed, document, false);
+    TurnInRandom(kind, seed, document, grade, false);
+}
+
+std::int64_t CGameSession::Today()
+{
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    return DailyPuzzle::DayNumber({today.year(), today.month(), today.day()});
+}
+
+void CGameSession::StartDaily(std::int64_t day)
+{
+    if (!m_pView)
+        return;
+    const long requests = m_pView->LoadRequests();
+    const QString date = PuzzleOnBoard::DateText(day);
+    Say(tr("Making the daily puzzle of %1...").arg(date));
+    CPuzzleMaker::Request request;
+    request.day = day;
+    m_nextMaker.Start(request, [this, day, date, requests](const CPuzzleMaker::Result& result) {
+        // Something else asked for meanwhile: the player goes on with that.
+        if (!m_pView || m_pView->LoadRequests() != requests)
+            return;
+        if (!result.ok) {
+            Say(tr("The daily puzzle of %1 could not be made: %2").arg(date, result.error));
+            return;
+        }
+        Say(QString());
+        m_pendingRandom = PuzzleOnBoard::Daily(day, result.grade);
+        m_pView->StartDocument(result.document);
+    });
 }
 
 void CGameSession::TurnInRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed,
-                                const std::string& document, bool advancing)
+                                const std::string& document, int grade, bool advancing)
 {
-    m_pendingRandom = PuzzleOnBoard::Random(kind, seed);
+    m_pendingRandom = PuzzleOnBoard::Random(kind, seed, grade);
     m_lastRandomKind = kind;
     if (!m_pView)
         return;
@@ -116,15 +149,17 @@ void CGameSession::StartNextRandom()
     // A seed that makes no puzzle (rare at the counts offered) gives way to
     // the one after it.
     constexpr int kMoreSeeds = 20;
-    m_nextMaker.Start({kind.rows, kind.cols, kind.pieces, m_onBoard.GetSeed() + 1, kMoreSeeds},
-                      [this, kind, requests](const CPuzzleMaker::Result& result) {
+    CPuzzleMaker::Request request{kind.rows, kind.cols, kind.pieces, m_onBoard.GetSeed() + 1, kMoreSeeds};
+    request.grade = kind.grade;
+    request.unique = kind.unique;
+    m_nextMaker.Start(request, [this, kind, requests](const CPuzzleMaker::Result& result) {
                           // Undone meanwhile, or something else asked for: the
                           // player goes on with that.
                           if (!m_pView || m_pView->LoadRequests() != requests || !m_pView->GetBoard() ||
                               !m_pView->GetBoard()->IsSolved())
                               return;
                           if (result.ok)
-                              TurnInRandom(kind, result.seed, result.document, true);
+                              TurnInRandom(kind, result.seed, result.document, result.grade, true);
                           else
                               Say(tr("The next puzzle could not be made: %1").arg(result.error));
                       });
@@ -202,6 +237,10 @@ QString CGameSession::SolvedMessage(int seconds)
         return tr("%1 solved in %2 (best %3)").arg(name, time, Records::FormatTime(m_records.Get(key).bestSeconds));
     m_bRecorded = true;
     const Records::Entry before = m_records.Add(key, seconds);
+    if (m_onBoard.GetKind() == PuzzleOnBoard::Kind::Daily) {
+        const int streak = m_records.DailyStreak(Today());
+        return tr("%1 solved in %2; daily streak: %3").arg(name, time).arg(streak);
+    }
     if (before.bestSeconds < 0)
         return tr("%1 solved in %2, the first time").arg(name, time);
     if (seconds < before.bestSeconds)
@@ -221,6 +260,8 @@ void CGameSession::OnSolved()
     }
     if (m_onBoard.GetKind() == PuzzleOnBoard::Kind::Random)
         StartNextRandom();
+    else if (m_onBoard.GetKind() == PuzzleOnBoard::Kind::Daily)
+        return;  // one a day: the solved board stays until the player picks another
     else if (m_pView)
         m_pView->StartNextLevel();
 }

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "solver/DailyPuzzle.h"
+#include "solver/PuzzleGrade.h"
+
 namespace ostrel {
 
 namespace {
@@ -28,13 +31,35 @@ PuzzleOnBoard PuzzleOnBoard::Level(int id)
     return puzzle;
 }
 
-PuzzleOnBoard PuzzleOnBoard::Random(RandomKind kind, std::uint64_t seed)
+PuzzleOnBoard PuzzleOnBoard::Random(RandomKind kind, std::uint64_t seed, int grade)
 {
     PuzzleOnBoard puzzle;
     puzzle.m_kind = Kind::Random;
     puzzle.m_random = kind;
     puzzle.m_nSeed = seed;
+    puzzle.m_nGrade = grade;
     return puzzle;
+}
+
+PuzzleOnBoard PuzzleOnBoard::Daily(std::int64_t day, int grade)
+{
+    PuzzleOnBoard puzzle;
+    puzzle.m_kind = Kind::Daily;
+    puzzle.m_nDay = day;
+    puzzle.m_nGrade = grade;
+    return puzzle;
+}
+
+QString PuzzleOnBoard::GradeName(int grade)
+{
+    if (grade < 0 || grade >= PuzzleGrade::kGrades)
+        return Tr("Any grade");
+    return Tr(PuzzleGrade::Name(PuzzleGrade::Grade(grade)));
+}
+
+QString PuzzleOnBoard::DateText(std::int64_t day)
+{
+    return QString::fromStdString(DailyPuzzle::Format(DailyPuzzle::FromDayNumber(day)));
 }
 
 PuzzleOnBoard PuzzleOnBoard::File(const QString& path)
@@ -53,7 +78,8 @@ QString PuzzleOnBoard::LevelName(int id)
 
 QString PuzzleOnBoard::RandomKindName(const RandomKind& kind)
 {
-    return Tr("Random %1×%2, %3 pieces").arg(kind.rows).arg(kind.cols).arg(kind.pieces);
+    const QString name = Tr("Random %1×%2, %3 pieces").arg(kind.rows).arg(kind.cols).arg(kind.pieces);
+    return kind.grade == kAnyGrade ? name : QStringLiteral("%1, %2").arg(name, GradeName(kind.grade));
 }
 
 QString PuzzleOnBoard::Name() const
@@ -61,8 +87,15 @@ QString PuzzleOnBoard::Name() const
     switch (m_kind) {
     case Kind::Level:
         return LevelName(m_nLevel);
-    case Kind::Random:
-        return Tr("%1, seed %2").arg(RandomKindName(m_random)).arg(m_nSeed);
+    case Kind::Random: {
+        // The grade asked for, else the puzzle's own when it is known.
+        RandomKind named = m_random;
+        if (named.grade == kAnyGrade)
+            named.grade = m_nGrade;
+        return Tr("%1, seed %2").arg(RandomKindName(named)).arg(m_nSeed);
+    }
+    case Kind::Daily:
+        return Tr("Daily puzzle %1, %2").arg(DateText(m_nDay), GradeName(m_nGrade));
     case Kind::File:
         return QFileInfo(m_strFile).fileName();
     case Kind::None:

@@ -43,6 +43,12 @@ TEST(PuzzleNames, LevelsAreNamedByBandAndNumberAsNewGameShowsThem)
     EXPECT_EQ(PuzzleOnBoard::Level(139).Title(), QStringLiteral("Novice 3 — Ostrel"));
     EXPECT_EQ(PuzzleOnBoard::Random({10, 12, 19}, 4711).Title(),
               QStringLiteral("Random 10×12, 19 pieces, seed 4711 — Ostrel"));
+    // The grade asked for, else the puzzle's own; a daily puzzle by its date.
+    EXPECT_EQ(PuzzleOnBoard::Random({10, 12, 19}, 4711, 3).Title(),
+              QStringLiteral("Random 10×12, 19 pieces, Expert, seed 4711 — Ostrel"));
+    EXPECT_EQ(PuzzleOnBoard::Random({6, 8, 10, 1, true}, 5, 1).Title(),
+              QStringLiteral("Random 6×8, 10 pieces, Medium, seed 5 — Ostrel"));
+    EXPECT_EQ(PuzzleOnBoard::Daily(20802, 0).Title(), QStringLiteral("Daily puzzle 2026-12-15, Easy — Ostrel"));
     EXPECT_EQ(PuzzleOnBoard::File(QStringLiteral("/tmp/x/game one.otr")).Title(),
               QStringLiteral("game one.otr — Ostrel"));
     EXPECT_EQ(PuzzleOnBoard().Title(), QStringLiteral("Ostrel"));
