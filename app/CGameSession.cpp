@@ -1,5 +1,6 @@
 #include "app/CGameSession.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QStyle>
@@ -9,6 +10,7 @@
 #include "app/PuzzleNames.h"
 #include "model/Board.h"
 #include "model/Levels.h"
+#include "solver/DailyPuzzle.h"
 
 namespace ostrel {
 
@@ -55,8 +57,10 @@ QString CGameSession::RecordKey(const PuzzleOnBoard& puzzle)
         return Records::LevelKey(Levels::Loaded(puzzle.GetLevel()));
     case PuzzleOnBoard::Kind::Random: {
         const PuzzleOnBoard::RandomKind& kind = puzzle.GetRandomKind();
-        return Records::RandomKey(kind.rows, kind.cols, kind.pieces);
+        return Records::RandomKey(kind.rows, kind.cols, kind.pieces, kind.grade);
     }
+    case PuzzleOnBoard::Kind::Daily:
+        return Records::DailyKey(puzzle.GetDay());
     case PuzzleOnBoard::Kind::File:
     case PuzzleOnBoard::Kind::None:
         break;
@@ -92,19 +96,47 @@ void CGameSession::OnLoaded()
 }
 
 void CGameSession::StartRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed,
-                               const std::string& document)
+                               const std::string& document, int grade)
 {
     m_nextMaker.Stop();
-    TurnInRandom(kind, seed, document, false);
+    TurnInRandom(kind, seed, document, grade, false);
+}
+
+std::int64_t CGameSession::Today()
+{
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    return DailyPuzzle::DayNumber({today.year(), today.month(), today.day()});
+}
+
+void CGameSession::StartDaily(std::int64_t day)
+{
+    if (!m_pView)
+        return;
+    const long requests = m_pView->Loader().LoadRequests();
+    const QString date = PuzzleNames::DateText(day);
+    Say(tr("Making the daily puzzle of %1...").arg(date));
+    CPuzzleMaker::Request request;
+    request.day = day;
+    m_nextMaker.Start(request, [this, day, date, requests](const CPuzzleMaker::Result& result) {
+        // Something else asked for meanwhile: the player goes on with that.
+        if (!m_pView || m_pView->Loader().LoadRequests() != requests)
+            return;
+        if (!result.ok) {
+            Say(tr("The daily puzzle of %1 could not be made: %2").arg(date, result.error));
+            return;
+        }
+        Say(QString());
+        m_pView->Loader().StartDocument(result.document, PuzzleOnBoard::Daily(day, result.grade));
+    });
 }
 
 void CGameSession::TurnInRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed,
-                                const std::string& document, bool advancing)
+                                const std::string& document, int grade, bool advancing)
 {
     m_lastRandomKind = kind;
     if (!m_pView)
         return;
-    const PuzzleOnBoard puzzle = PuzzleOnBoard::Random(kind, seed);
+    const PuzzleOnBoard puzzle = PuzzleOnBoard::Random(kind, seed, grade);
     if (advancing)
         m_pView->Loader().AdvanceToDocument(document, puzzle);
     else
@@ -123,15 +155,17 @@ void CGameSession::StartNextRandom()
     // A seed that makes no puzzle (rare at the counts offered) gives way to
     // the one after it.
     constexpr int kMoreSeeds = 20;
-    m_nextMaker.Start({kind.rows, kind.cols, kind.pieces, OnBoard().GetSeed() + 1, kMoreSeeds},
-                      [this, kind, requests](const CPuzzleMaker::Result& result) {
+    CPuzzleMaker::Request request{kind.rows, kind.cols, kind.pieces, OnBoard().GetSeed() + 1, kMoreSeeds};
+    request.grade = kind.grade;
+    request.unique = kind.unique;
+    m_nextMaker.Start(request, [this, kind, requests](const CPuzzleMaker::Result& result) {
                           // Undone meanwhile, or something else asked for: the
                           // player goes on with that.
                           if (!m_pView || m_pView->Loader().LoadRequests() != requests || !m_pView->GetBoard() ||
                               !m_pView->GetBoard()->IsSolved())
                               return;
                           if (result.ok)
-                              TurnInRandom(kind, result.seed, result.document, true);
+                              TurnInRandom(kind, result.seed, result.document, result.grade, true);
                           else
                               Say(tr("The next puzzle could not be made: %1").arg(result.error));
                       });
@@ -212,6 +246,10 @@ QString CGameSession::SolvedMessage(int seconds)
         return tr("%1 solved in %2 (best %3)").arg(name, time, Records::FormatTime(m_records.Get(key).bestSeconds));
     m_bRecorded = true;
     const Records::Entry before = m_records.Add(key, seconds);
+    if (OnBoard().GetKind() == PuzzleOnBoard::Kind::Daily) {
+        const int streak = m_records.DailyStreak(Today());
+        return tr("%1 solved in %2; daily streak: %3").arg(name, time).arg(streak);
+    }
     if (before.bestSeconds < 0)
         return tr("%1 solved in %2, the first time").arg(name, time);
     if (seconds < before.bestSeconds)
@@ -232,6 +270,8 @@ void CGameSession::OnSolved()
     }
     if (OnBoard().GetKind() == PuzzleOnBoard::Kind::Random)
         StartNextRandom();
+    else if (OnBoard().GetKind() == PuzzleOnBoard::Kind::Daily)
+        return;  // one a day: the solved board stays until the player picks another
     else if (m_pView)
         m_pView->Loader().StartNextLevel();
 }

@@ -38,9 +38,16 @@ public:
     const PuzzleOnBoard& OnBoard() const;
     // The game on the board has been written to a file.
     void OnSaved();
-    // Turns in a random puzzle made from kind and seed; solving it brings
-    // the next seed's puzzle of the same kind.
-    void StartRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed, const std::string& document);
+    // Turns in a random puzzle made from kind and seed, of the given grade;
+    // solving it brings the next seed's puzzle of the same kind.
+    void StartRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed, const std::string& document,
+                     int grade = PuzzleOnBoard::kAnyGrade);
+    // Makes the daily puzzle of a day (from 1970-01-01) off the
+    // user-interface thread and turns it in, unless the player asks for
+    // something else meanwhile.
+    void StartDaily(std::int64_t day);
+    // Today's number from 1970-01-01, in UTC, as the daily puzzle counts days.
+    static std::int64_t Today();
     // The kind last chosen in this run, for the Random Puzzle dialog to open on.
     const PuzzleOnBoard::RandomKind& LastRandomKind() const { return m_lastRandomKind; }
     // Makes the next seed's puzzle after a random puzzle is solved.
@@ -69,7 +76,7 @@ private:
     void StartNextRandom();
     // Asks the view for a random puzzle; advancing: it follows a solved one.
     void TurnInRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed, const std::string& document,
-                      bool advancing);
+                      int grade, bool advancing);
     // Runs or stops the clock as the game window and the board now allow,
     // and shows its time.
     void UpdateClock();

@@ -100,6 +100,10 @@ void CMainFrame::CreateMenus()
                                        tr("Start a new puzzle made at random, of the size you choose"));
     randomPuzzle->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     connect(randomPuzzle, &QAction::triggered, this, &CMainFrame::OnFileRandomPuzzle);
+    QAction* daily = AddCommand(m_pFileMenu, ID_FILE_DAILY_PUZZLE, tr("&Daily Puzzle"),
+                                tr("Start today's puzzle, the same for every player, easiest on Mondays"));
+    daily->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    connect(daily, &QAction::triggered, this, &CMainFrame::OnFileDailyPuzzle);
     QAction* open = AddCommand(m_pFileMenu, ID_FILE_OPEN, tr("&Open"), tr("Open an existing Ostrel game file"));
     open->setShortcuts(StandardKeys(QKeySequence::Open, "Ctrl+O"));
     connect(open, &QAction::triggered, this, &CMainFrame::OnFileOpen);
@@ -354,7 +358,19 @@ void CMainFrame::OnFileRandomPuzzle()
     // new one has no file of its own yet.
     AskToSave();
     m_bNeedsFileName = true;
-    m_pSession->StartRandom(dlg.Kind(), dlg.Seed(), dlg.Document());
+    m_pSession->StartRandom(dlg.Kind(), dlg.Seed(), dlg.Document(), dlg.PuzzleGrade());
+}
+
+void CMainFrame::OnFileDailyPuzzle()
+{
+    StartDailyPuzzle(CGameSession::Today());
+}
+
+void CMainFrame::StartDailyPuzzle(std::int64_t day)
+{
+    AskToSave();
+    m_bNeedsFileName = true;
+    m_pSession->StartDaily(day);
 }
 
 void CMainFrame::OnFileOpen()
@@ -418,8 +434,9 @@ void CMainFrame::OnHelpFinder()
 
 void CMainFrame::OnHelpRecords()
 {
-    CRecordsDlg dlg(m_pSession->GetRecords(), m_app.GetPrompter(), this);
-    dlg.exec();
+    CRecordsDlg dlg(m_pSession->GetRecords(), m_app.GetPrompter(), CGameSession::Today(), this);
+    if (dlg.exec() == QDialog::Accepted && dlg.DayToPlay())
+        StartDailyPuzzle(*dlg.DayToPlay());
 }
 
 void CMainFrame::OnViewHint()

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 #include "model/Notifier.h"
@@ -59,6 +60,10 @@ public:
     // Commands.
     void OnFileNewGame();
     void OnFileRandomPuzzle();
+    void OnFileDailyPuzzle();
+    // Asks to save the game on the board, then makes and starts the daily
+    // puzzle of a day (from 1970-01-01).
+    void StartDailyPuzzle(std::int64_t day);
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();

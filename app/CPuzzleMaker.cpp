@@ -3,7 +3,8 @@
 #include <QMetaObject>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "solver/LevelGenerator.h"
+#include "solver/DailyPuzzle.h"
+#include "solver/GradedGenerator.h"
 
 namespace ostrel {
 
@@ -31,14 +32,24 @@ void CPuzzleMaker::Start(const Request& request, Handler onResult)
         if (gate)
             gate(*stop);
         Result result;
-        for (int k = 0; k <= request.moreSeeds && !result.ok && !stop->load(); ++k) {
-            LevelGenerator::Options options{request.rows, request.cols, request.pieces, request.seed + std::uint64_t(k)};
-            options.stop = stop.get();
-            const LevelGenerator::Result made = LevelGenerator::Generate(options);
-            result.ok = made.ok;
-            result.document = made.document;
-            result.seed = options.seed;
-            result.error = QString::fromStdString(made.error);
+        auto take = [&](const GradedGenerator::Result& made, std::uint64_t seed) {
+            result.ok = made.made.ok;
+            result.document = made.made.document;
+            result.seed = seed;
+            result.grade = made.measure ? int(made.measure->grade) : -1;
+            result.error = QString::fromStdString(made.made.error);
+        };
+        if (request.day) {
+            take(DailyPuzzle::Make(DailyPuzzle::FromDayNumber(*request.day), stop.get()), 0);
+        }
+        for (int k = 0; !request.day && k <= request.moreSeeds && !result.ok && !stop->load(); ++k) {
+            GradedGenerator::Options options;
+            options.level = {request.rows, request.cols, request.pieces, request.seed + std::uint64_t(k)};
+            options.level.stop = stop.get();
+            if (request.grade >= 0 && request.grade < PuzzleGrade::kGrades)
+                options.grade = PuzzleGrade::Grade(request.grade);
+            options.unique = request.unique;
+            take(GradedGenerator::Generate(options), options.level.seed);
         }
         QMetaObject::invokeMethod(
             this, [this, generation, result] { Deliver(generation, result); }, Qt::QueuedConnection);

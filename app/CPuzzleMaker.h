@@ -1,5 +1,5 @@
-// CPuzzleMaker: makes a random puzzle off the user-interface thread and hands
-// it back on it. A newer request, Stop, or the maker's end stops the one
+// CPuzzleMaker: makes a random or daily puzzle, graded, off the
+// user-interface thread and hands it back on it. A newer request, Stop, or the maker's end stops the one
 // running, and its answer is never delivered.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,17 @@ public:
         std::uint64_t seed = 0;
         // Seeds after seed to try in turn when one makes no puzzle.
         int moreSeeds = 0;
+        int grade = -1;  // the grade wanted, as PuzzleGrade numbers them; -1 any
+        bool unique = false;
+        // Set: the daily puzzle of this day (from 1970-01-01), and nothing
+        // else of the request counts.
+        std::optional<std::int64_t> day = std::nullopt;
     };
     struct Result {
         bool ok = false;
         std::string document;
         std::uint64_t seed = 0;  // the seed that made it
+        int grade = -1;          // the puzzle's grade
         QString error;
     };
     using Handler = std::function<void(const Result&)>;

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "app/CKorvanView.h"
+#include "app/PuzzleNames.h"
+#include "solver/PuzzleGrade.h"
 #include "solver/RandomPuzzleSizes.h"
 
 namespace ostrel {
@@ -30,6 +32,8 @@ CRandomPuzzleDlg::CRandomPuzzleDlg(const PuzzleOnBoard::RandomKind& kind, std::u
     : QDialog(parent),
       m_size(this),
       m_pieces(this),
+      m_grade(this),
+      m_unique(this),
       m_seed(this),
       m_newSeed(this),
       m_status(this),
@@ -50,6 +54,14 @@ CRandomPuzzleDlg::CRandomPuzzleDlg(const PuzzleOnBoard::RandomKind& kind, std::u
     m_pieces.setValue(kind.pieces >= start->minPieces && kind.pieces <= start->maxPieces ? kind.pieces
                                                                                          : start->defaultPieces);
     m_pieces.setToolTip(tr("Fewer, larger pieces make a harder puzzle"));
+    m_grade.addItem(PuzzleNames::GradeName(PuzzleOnBoard::kAnyGrade));
+    for (int g = 0; g < PuzzleGrade::kGrades; ++g)
+        m_grade.addItem(PuzzleNames::GradeName(g));
+    m_grade.setCurrentIndex(std::clamp(kind.grade, -1, PuzzleGrade::kGrades - 1) + 1);
+    m_grade.setToolTip(tr("How much guessing the puzzle takes: Easy puzzles lead the way, Expert ones hide it"));
+    m_unique.setText(tr("&Unique solution"));
+    m_unique.setChecked(kind.unique || kind.rows == 0);
+    m_unique.setToolTip(tr("The pieces fit together only one way, and its mirror image"));
     m_seed.setRange(0, kMaxSeed);
     m_seed.setValue(int(std::min<std::uint64_t>(seed, kMaxSeed)));
     m_seed.setToolTip(tr("The same size, pieces and seed always make the same puzzle"));
@@ -77,6 +89,8 @@ CRandomPuzzleDlg::CRandomPuzzleDlg(const PuzzleOnBoard::RandomKind& kind, std::u
     auto* form = new QFormLayout;
     form->addRow(tr("Board &size:"), &m_size);
     form->addRow(tr("&Pieces:"), &m_pieces);
+    form->addRow(tr("&Grade:"), &m_grade);
+    form->addRow(QString(), &m_unique);
     form->addRow(tr("S&eed:"), seedRow);
     auto* left = new QVBoxLayout;
     left->addLayout(form);
@@ -99,6 +113,8 @@ CRandomPuzzleDlg::CRandomPuzzleDlg(const PuzzleOnBoard::RandomKind& kind, std::u
     connect(&m_progressDelay, &QTimer::timeout, this, &CRandomPuzzleDlg::ShowProgress);
     connect(&m_size, &QComboBox::currentIndexChanged, this, &CRandomPuzzleDlg::OnSizeChanged);
     connect(&m_pieces, &QSpinBox::valueChanged, this, &CRandomPuzzleDlg::Remake);
+    connect(&m_grade, &QComboBox::currentIndexChanged, this, &CRandomPuzzleDlg::Remake);
+    connect(&m_unique, &QCheckBox::toggled, this, &CRandomPuzzleDlg::Remake);
     connect(&m_seed, &QSpinBox::valueChanged, this, &CRandomPuzzleDlg::Remake);
     connect(&m_newSeed, &QPushButton::clicked, this, [this] { m_seed.setValue(int(DrawSeed())); });
     connect(&m_ok, &QPushButton::clicked, this, [this] {
@@ -118,7 +134,7 @@ std::uint64_t CRandomPuzzleDlg::DrawSeed()
 PuzzleOnBoard::RandomKind CRandomPuzzleDlg::Kind() const
 {
     const RandomPuzzleSizes::Size& size = SizeAt(m_size.currentIndex());
-    return {size.rows, size.cols, m_pieces.value()};
+    return {size.rows, size.cols, m_pieces.value(), m_grade.currentIndex() - 1, m_unique.isChecked()};
 }
 
 void CRandomPuzzleDlg::OnSizeChanged()
@@ -139,8 +155,10 @@ void CRandomPuzzleDlg::Remake()
     m_ok.setEnabled(false);
     m_status.clear();
     const PuzzleOnBoard::RandomKind kind = Kind();
-    m_maker.Start({kind.rows, kind.cols, kind.pieces, Seed(), 0},
-                  [this](const CPuzzleMaker::Result& result) { OnMade(result); });
+    CPuzzleMaker::Request request{kind.rows, kind.cols, kind.pieces, Seed(), 0};
+    request.grade = kind.grade;
+    request.unique = kind.unique;
+    m_maker.Start(request, [this](const CPuzzleMaker::Result& result) { OnMade(result); });
     m_progressDelay.start();
 }
 
@@ -157,11 +175,12 @@ void CRandomPuzzleDlg::OnMade(const CPuzzleMaker::Result& result)
     m_progressDelay.stop();
     m_progress.hide();
     if (!result.ok) {
-        m_status.setText(tr("No puzzle could be made from these choices (%1). Try another seed or number of pieces.")
+        m_status.setText(tr("No puzzle could be made from these choices (%1). Try another seed, grade or number of pieces.")
                              .arg(result.error));
         return;
     }
-    m_status.clear();
+    m_status.setText(tr("Grade: %1").arg(PuzzleNames::GradeName(result.grade)));
+    m_nGrade = result.grade;
     m_document = result.document;
     m_pPreview->Loader().LoadDocument(m_document);
     m_pPreview->Render();

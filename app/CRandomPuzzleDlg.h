@@ -1,9 +1,11 @@
 // CRandomPuzzleDlg: File > Random Puzzle: the player picks a board size, a
-// number of pieces and a seed; the puzzle is made off the user-interface
-// thread and turns in a preview as in New Game. After OK the caller reads
-// the puzzle's kind, seed and document.
+// number of pieces, a grade, whether the solution must be unique, and a seed;
+// the puzzle is made off the user-interface thread and turns in a preview as
+// in New Game. After OK the caller reads the puzzle's kind, seed, grade and
+// document.
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -38,11 +40,16 @@ public:
     PuzzleOnBoard::RandomKind Kind() const;
     std::uint64_t Seed() const { return std::uint64_t(m_seed.value()); }
     const std::string& Document() const { return m_document; }
+    // The grade of the puzzle made, as PuzzleGrade numbers them.
+    int PuzzleGrade() const { return m_nGrade; }
     // A seed for a new puzzle, as "New seed" draws it.
     static std::uint64_t DrawSeed();
 
     QComboBox& SizeBox() { return m_size; }
     QSpinBox& PiecesBox() { return m_pieces; }
+    // Any grade first, then Easy to Expert.
+    QComboBox& GradeBox() { return m_grade; }
+    QCheckBox& UniqueBox() { return m_unique; }
     QSpinBox& SeedBox() { return m_seed; }
     QPushButton& NewSeedButton() { return m_newSeed; }
     QPushButton& OkButton() { return m_ok; }
@@ -68,6 +75,8 @@ private:
 
     QComboBox m_size;
     QSpinBox m_pieces;
+    QComboBox m_grade;
+    QCheckBox m_unique;
     QSpinBox m_seed;
     QPushButton m_newSeed;
     QLabel m_status;
@@ -79,6 +88,7 @@ private:
     CPuzzleMaker m_maker;
     QTimer m_progressDelay;
     std::string m_document;
+    int m_nGrade = -1;
 };
 
 }  // namespace ostrel

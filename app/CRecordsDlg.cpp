@@ -9,16 +9,31 @@
 #include "model/Levels.h"
 #include "platform/Prompter.h"
 #include "platform/Records.h"
+#include "solver/DailyPuzzle.h"
 
 namespace ostrel {
 
 namespace {
 
+QDate ToQDate(std::int64_t day)
+{
+    const DailyPuzzle::Date d = DailyPuzzle::FromDayNumber(day);
+    return QDate(d.year, d.month, d.day);
+}
 
 }  // namespace
 
-CRecordsDlg::CRecordsDlg(Records& records, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), m_records(records), m_prompter(prompter), m_table(this), m_reset(this), m_close(this)
+CRecordsDlg::CRecordsDlg(Records& records, Prompter& prompter, std::int64_t today, QWidget* parent)
+    : QDialog(parent),
+      m_records(records),
+      m_prompter(prompter),
+      m_table(this),
+      m_daily(this),
+      m_date(this),
+      m_play(this),
+      m_reset(this),
+      m_close(this),
+      m_nToday(today)
 {
     setObjectName(QStringLiteral("CRecordsDlg"));
     setWindowTitle(tr("Records"));
@@ -33,6 +48,20 @@ CRecordsDlg::CRecordsDlg(Records& records, Prompter& prompter, QWidget* parent)
     m_table.horizontalHeader()->setSectionResizeMode(kBestColumn, QHeaderView::ResizeToContents);
     m_table.horizontalHeader()->setSectionResizeMode(kSolvedColumn, QHeaderView::ResizeToContents);
 
+    // Any date from the first daily puzzle to today.
+    m_date.setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_date.setDateRange(QDate(2000, 1, 1), ToQDate(today));
+    m_date.setDate(ToQDate(today - 1));
+    m_date.setToolTip(tr("The daily puzzle of this date"));
+    m_play.setText(tr("&Play"));
+    m_play.setToolTip(tr("Play the daily puzzle of the date chosen"));
+    m_play.setAutoDefault(false);
+    connect(&m_play, &QPushButton::clicked, this, [this] {
+        const QDate date = m_date.date();
+        m_playDay = DailyPuzzle::DayNumber({date.year(), date.month(), date.day()});
+        accept();
+    });
+
     m_reset.setText(tr("&Reset..."));
     m_reset.setToolTip(tr("Clear every best time and count"));
     m_reset.setAutoDefault(false);
@@ -45,8 +74,16 @@ CRecordsDlg::CRecordsDlg(Records& records, Prompter& prompter, QWidget* parent)
     buttons->addWidget(&m_reset);
     buttons->addStretch();
     buttons->addWidget(&m_close);
+    auto* daily = new QHBoxLayout;
+    daily->addWidget(&m_daily, 1);
+    auto* dateLabel = new QLabel(tr("Daily puzzle of &date:"), this);
+    dateLabel->setBuddy(&m_date);
+    daily->addWidget(dateLabel);
+    daily->addWidget(&m_date);
+    daily->addWidget(&m_play);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(&m_table);
+    layout->addLayout(daily);
     layout->addLayout(buttons);
     Fill();
     // Every row in sight, up to a height that fits any screen.
@@ -79,8 +116,10 @@ void CRecordsDlg::Fill()
     for (int id = Levels::kFirst; id <= Levels::kLast; ++id)
         AddRow(PuzzleNames::LevelName(id), Records::LevelKey(id));
     for (const Records::RandomKind& kind : m_records.RandomKinds())
-        AddRow(PuzzleNames::RandomKindName({kind.rows, kind.cols, kind.pieces}),
-               Records::RandomKey(kind.rows, kind.cols, kind.pieces));
+        AddRow(PuzzleNames::RandomKindName({kind.rows, kind.cols, kind.pieces, kind.grade}),
+               Records::RandomKey(kind.rows, kind.cols, kind.pieces, kind.grade));
+    const int days = int(m_records.DailyDaysSolved().size());
+    m_daily.setText(tr("Daily puzzles: %1 days solved, streak %2").arg(days).arg(m_records.DailyStreak(m_nToday)));
 }
 
 void CRecordsDlg::OnReset()

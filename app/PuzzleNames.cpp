@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "model/Levels.h"
+#include "solver/DailyPuzzle.h"
+#include "solver/PuzzleGrade.h"
 
 namespace ostrel {
 
@@ -32,7 +34,20 @@ QString PuzzleNames::LevelName(int id)
 
 QString PuzzleNames::RandomKindName(const PuzzleOnBoard::RandomKind& kind)
 {
-    return Tr("Random %1×%2, %3 pieces").arg(kind.rows).arg(kind.cols).arg(kind.pieces);
+    const QString name = Tr("Random %1×%2, %3 pieces").arg(kind.rows).arg(kind.cols).arg(kind.pieces);
+    return kind.grade == PuzzleOnBoard::kAnyGrade ? name : QStringLiteral("%1, %2").arg(name, GradeName(kind.grade));
+}
+
+QString PuzzleNames::GradeName(int grade)
+{
+    if (grade < 0 || grade >= PuzzleGrade::kGrades)
+        return Tr("Any grade");
+    return Tr(PuzzleGrade::Name(PuzzleGrade::Grade(grade)));
+}
+
+QString PuzzleNames::DateText(std::int64_t day)
+{
+    return QString::fromStdString(DailyPuzzle::Format(DailyPuzzle::FromDayNumber(day)));
 }
 
 QString PuzzleNames::Name(const PuzzleOnBoard& puzzle)
@@ -40,8 +55,15 @@ QString PuzzleNames::Name(const PuzzleOnBoard& puzzle)
     switch (puzzle.GetKind()) {
     case PuzzleOnBoard::Kind::Level:
         return LevelName(puzzle.GetLevel());
-    case PuzzleOnBoard::Kind::Random:
-        return Tr("%1, seed %2").arg(RandomKindName(puzzle.GetRandomKind())).arg(puzzle.GetSeed());
+    case PuzzleOnBoard::Kind::Random: {
+        // The grade asked for, else the puzzle's own when it is known.
+        PuzzleOnBoard::RandomKind named = puzzle.GetRandomKind();
+        if (named.grade == PuzzleOnBoard::kAnyGrade)
+            named.grade = puzzle.GetGrade();
+        return Tr("%1, seed %2").arg(RandomKindName(named)).arg(puzzle.GetSeed());
+    }
+    case PuzzleOnBoard::Kind::Daily:
+        return Tr("Daily puzzle %1, %2").arg(DateText(puzzle.GetDay()), GradeName(puzzle.GetGrade()));
     case PuzzleOnBoard::Kind::File:
         return FileName(puzzle.GetFile());
     case PuzzleOnBoard::Kind::None:

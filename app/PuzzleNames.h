@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 #include "model/PuzzleOnBoard.h"
 
@@ -13,11 +14,16 @@ public:
     // "Novice 3": the band and number the New Game dialog shows; ids past
     // the last level name the last level, which is what they load.
     static QString LevelName(int id);
-    // "Random 10×12, 19 pieces".
+    // "Random 10×12, 19 pieces", with ", Hard" when a grade was asked for.
     static QString RandomKindName(const PuzzleOnBoard::RandomKind& kind);
+    // "Easy" ... "Expert"; "Any grade" for PuzzleOnBoard::kAnyGrade.
+    static QString GradeName(int grade);
+    // "2026-12-15".
+    static QString DateText(std::int64_t day);
 
-    // The puzzle's name: "Novice 3", "Random 10×12, 19 pieces, seed 4711",
-    // or the saved game's file name.
+    // The puzzle's name: "Novice 3", "Random 10×12, 19 pieces, Expert, seed
+    // 4711" (the puzzle's grade), "Daily puzzle 2026-12-15, Medium", or the
+    // saved game's file name.
     static QString Name(const PuzzleOnBoard& puzzle);
     // The window title: the file the game was saved to or opened from, else
     // the puzzle's name, and the program's name.

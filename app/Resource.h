@@ -22,6 +22,7 @@ inline constexpr int ID_VIEW_HINT = 32790;
 inline constexpr int ID_VIEW_GATHER = 32791;
 inline constexpr int ID_FILE_RANDOM_PUZZLE = 32792;
 inline constexpr int ID_HELP_RECORDS = 32793;
+inline constexpr int ID_FILE_DAILY_PUZZLE = 32794;
 inline constexpr int ID_HELP_FINDER = 57667;
 inline constexpr int ID_APP_ABOUT = 57664;
 

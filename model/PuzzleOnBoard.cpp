@@ -10,12 +10,22 @@ PuzzleOnBoard PuzzleOnBoard::Level(int id)
     return puzzle;
 }
 
-PuzzleOnBoard PuzzleOnBoard::Random(RandomKind kind, std::uint64_t seed)
+PuzzleOnBoard PuzzleOnBoard::Random(RandomKind kind, std::uint64_t seed, int grade)
 {
     PuzzleOnBoard puzzle;
     puzzle.kind = Kind::Random;
     puzzle.random = kind;
     puzzle.seed = seed;
+    puzzle.grade = grade;
+    return puzzle;
+}
+
+PuzzleOnBoard PuzzleOnBoard::Daily(std::int64_t day, int grade)
+{
+    PuzzleOnBoard puzzle;
+    puzzle.kind = Kind::Daily;
+    puzzle.day = day;
+    puzzle.grade = grade;
     return puzzle;
 }
 

@@ -1,6 +1,6 @@
 // PuzzleOnBoard: which puzzle the board holds as the player knows it: a
-// built-in level, a random puzzle of some size, pieces and seed, or a saved
-// game's document. The window layer gives it its names.
+// built-in level, a random puzzle of some size, pieces, grade and seed, a
+// day's daily puzzle, or a saved game's document. The window layer gives it its names.
 #pragma once
 
 #include <cstdint>
@@ -10,18 +10,25 @@ namespace ostrel {
 
 class PuzzleOnBoard {
 public:
-    enum class Kind { None, Level, Random, File };
+    enum class Kind { None, Level, Random, File, Daily };
+    // A grade as PuzzleGrade numbers them, or any grade.
+    static constexpr int kAnyGrade = -1;
     // What a random puzzle is made from; the same kind with the same seed is
     // the same puzzle.
     struct RandomKind {
         int rows = 0;
         int cols = 0;
         int pieces = 0;
+        int grade = kAnyGrade;  // the grade asked for
+        bool unique = false;    // only the homes and their mirror image tile the board
         bool operator==(const RandomKind&) const = default;
     };
 
     static PuzzleOnBoard Level(int id);
-    static PuzzleOnBoard Random(RandomKind kind, std::uint64_t seed);
+    // grade: the puzzle's own, when known.
+    static PuzzleOnBoard Random(RandomKind kind, std::uint64_t seed, int grade = kAnyGrade);
+    // The puzzle of a day, by its number from 1970-01-01 (UTC).
+    static PuzzleOnBoard Daily(std::int64_t day, int grade);
     // path: UTF-8, as the window layer names files.
     static PuzzleOnBoard File(const std::string& path);
 
@@ -29,6 +36,8 @@ public:
     int GetLevel() const { return level; }
     const RandomKind& GetRandomKind() const { return random; }
     std::uint64_t GetSeed() const { return seed; }
+    int GetGrade() const { return grade; }
+    std::int64_t GetDay() const { return day; }
     // The file the game was opened from or last saved to; empty for none.
     const std::string& GetFile() const { return file; }
     // The game has been saved to path: it is named by the file from now on,
@@ -42,6 +51,8 @@ private:
     int level = 0;
     RandomKind random;
     std::uint64_t seed = 0;
+    int grade = kAnyGrade;
+    std::int64_t day = 0;
     std::string file;
 };
 

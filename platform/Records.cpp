@@ -14,6 +14,8 @@ namespace {
 const QString kSection = QStringLiteral("records");
 const QString kBest = QStringLiteral("_best");
 const QString kSolved = QStringLiteral("_solved");
+const char* const kGradeWords[] = {"easy", "medium", "hard", "expert"};
+constexpr int kGrades = 4;
 
 }  // namespace
 
@@ -24,21 +26,34 @@ QString Records::LevelKey(int id)
     return QStringLiteral("level%1").arg(id);
 }
 
-QString Records::RandomKey(int rows, int cols, int pieces)
+QString Records::RandomKey(int rows, int cols, int pieces, int grade)
 {
-    return QStringLiteral("random%1x%2_%3").arg(rows).arg(cols).arg(pieces);
+    const QString key = QStringLiteral("random%1x%2_%3").arg(rows).arg(cols).arg(pieces);
+    if (grade < 0 || grade >= kGrades)
+        return key;
+    return key + QLatin1Char('_') + QLatin1String(kGradeWords[grade]);
 }
 
 bool Records::ParseRandomKey(const QString& key, RandomKind* kind)
 {
-    static const QRegularExpression pattern(QStringLiteral("^random(\\d{1,3})x(\\d{1,3})_(\\d{1,3})$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^random(\\d{1,3})x(\\d{1,3})_(\\d{1,3})(?:_(easy|medium|hard|expert))?$"));
     const QRegularExpressionMatch match = pattern.match(key);
     if (!match.hasMatch())
         return false;
     kind->rows = match.captured(1).toInt();
     kind->cols = match.captured(2).toInt();
     kind->pieces = match.captured(3).toInt();
+    kind->grade = -1;
+    for (int g = 0; g < kGrades; ++g)
+        if (match.captured(4) == QLatin1String(kGradeWords[g]))
+            kind->grade = g;
     return true;
+}
+
+QString Records::DailyKey(std::int64_t day)
+{
+    return QStringLiteral("day%1").arg(day);
 }
 
 QString Records::FormatTime(int seconds)
@@ -76,19 +91,47 @@ Records::Entry Records::Add(const QString& key, int seconds)
 
 std::vector<Records::RandomKind> Records::RandomKinds() const
 {
-    std::set<std::tuple<int, int, int, int>> found;
+    std::set<std::tuple<int, int, int, int, int>> found;
     for (const QString& entry : m_profile.ProfileEntries(kSection)) {
         if (!entry.endsWith(kSolved))
             continue;
         const QString key = entry.chopped(kSolved.size());
         RandomKind kind;
         if (ParseRandomKey(key, &kind) && Get(key).timesSolved > 0)
-            found.insert({kind.rows * kind.cols, kind.rows, kind.cols, kind.pieces});
+            found.insert({kind.rows * kind.cols, kind.rows, kind.cols, kind.pieces, kind.grade});
     }
     std::vector<RandomKind> kinds;
-    for (const auto& [area, rows, cols, pieces] : found)
-        kinds.push_back({rows, cols, pieces});
+    for (const auto& [area, rows, cols, pieces, grade] : found)
+        kinds.push_back({rows, cols, pieces, grade});
     return kinds;
+}
+
+std::vector<std::int64_t> Records::DailyDaysSolved() const
+{
+    static const QRegularExpression pattern(QStringLiteral("^day(-?\\d{1,9})$"));
+    std::set<std::int64_t> days;
+    for (const QString& entry : m_profile.ProfileEntries(kSection)) {
+        if (!entry.endsWith(kSolved))
+            continue;
+        const QString key = entry.chopped(kSolved.size());
+        const QRegularExpressionMatch match = pattern.match(key);
+        if (match.hasMatch() && Get(key).timesSolved > 0)
+            days.insert(match.captured(1).toLongLong());
+    }
+    return {days.begin(), days.end()};
+}
+
+int Records::DailyStreak(std::int64_t today) const
+{
+    const std::vector<std::int64_t> solved = DailyDaysSolved();
+    const std::set<std::int64_t> days(solved.begin(), solved.end());
+    std::int64_t day = days.count(today) ? today : today - 1;
+    int streak = 0;
+    while (days.count(day)) {
+        ++streak;
+        --day;
+    }
+    return streak;
 }
 
 void Records::Clear()

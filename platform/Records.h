@@ -1,9 +1,10 @@
 // Records: the player's best time and number of solves for each built-in
-// level and each kind of random puzzle, kept in the settings (section
-// "records") so that they outlive the run.
+// level, each kind and grade of random puzzle and each day's daily puzzle,
+// kept in the settings (section "records") so that they outlive the run.
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace ostrel {
@@ -21,15 +22,19 @@ public:
         int rows = 0;
         int cols = 0;
         int pieces = 0;
+        int grade = -1;  // 0 Easy to 3 Expert; -1 any grade
     };
 
     explicit Records(Profile& profile);
 
     // The name under which a puzzle's record is kept.
     static QString LevelKey(int id);
-    static QString RandomKey(int rows, int cols, int pieces);
+    // Random puzzles of any grade keep the key they always had.
+    static QString RandomKey(int rows, int cols, int pieces, int grade = -1);
     // The random kind a key names; false for any other key.
     static bool ParseRandomKey(const QString& key, RandomKind* kind);
+    // The daily puzzle of a day, by its number from 1970-01-01.
+    static QString DailyKey(std::int64_t day);
     // "2:31"; an hour or more "1:02:31".
     static QString FormatTime(int seconds);
 
@@ -37,8 +42,14 @@ public:
     // Counts one more solve, in seconds, and writes the records out at once.
     // Returns the entry as it stood before.
     Entry Add(const QString& key, int seconds);
-    // The random kinds that have a record, smallest board first, then by pieces.
+    // The random kinds that have a record, smallest board first, then by
+    // pieces, then by grade.
     std::vector<RandomKind> RandomKinds() const;
+    // The days whose daily puzzle has been solved, earliest first.
+    std::vector<std::int64_t> DailyDaysSolved() const;
+    // The days in a row, up to today, whose daily puzzle was solved; today
+    // not yet solved does not break the run that ends yesterday.
+    int DailyStreak(std::int64_t today) const;
     // Every record gone, written out at once.
     void Clear();
 

@@ -10,7 +10,7 @@ namespace {
 
 using Grade = PuzzleGrade::Grade;
 
-// Monday to Sunday. Each kind and grade was checked to be found in a few
+// Monday to Sunday. Each kind and grade was chosen among those found in a few
 // dozen draws at most, so the day's puzzle comes in about a second.
 constexpr DailyPuzzle::Kind kWeek[7] = {
     {6, 4, 6, Grade::Easy},    {6, 6, 9, Grade::Medium},   {6, 8, 10, Grade::Medium},  {6, 8, 12, Grade::Hard},

@@ -100,7 +100,8 @@ row("Hint on the worst level", "≤ 20 ms", h, 20.0, lambda v: f"{v:.1f} ms",
 g = solver.get("BM_GradeLevel146")
 row("Grading the largest level (146, 10×12)", "≤ 1 s", g, 1000.0, lambda v: f"{v:.0f} ms",
     f"`{bench}/generator_bench --benchmark_filter=BM_GradeLevel146`")
-u = solver.get("BM_UniqueExpert10x12")
+# Its repetitions are its own (21 seeds), which the name carries.
+u = next((v for k, v in solver.items() if k.startswith("BM_UniqueExpert10x12")), None)
 row("A unique Expert 10×12 random puzzle, median over 21 seeds", "≤ 2 s", u, 2000.0, lambda v: f"{v:.0f} ms",
     f"`{bench}/generator_bench --benchmark_filter=BM_UniqueExpert10x12`")
 for name, what in (("BM_CodeEncode_Level148", "Puzzle code of level 148 (10×12, 19 pieces) from its board"),

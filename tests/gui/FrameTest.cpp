@@ -45,6 +45,8 @@ TEST_F(Frame, TheMenuHoldsItsCommandsWithTheirPrompts)
     const Item items[] = {
         {ID_FILE_NEW_GAME, "&New Game", "Start a new game", true},
         {ID_FILE_RANDOM_PUZZLE, "Random &Puzzle...", "Start a new puzzle made at random, of the size you choose", true},
+        {ID_FILE_DAILY_PUZZLE, "&Daily Puzzle", "Start today's puzzle, the same for every player, easiest on Mondays",
+         true},
         {ID_FILE_OPEN, "&Open", "Open an existing Ostrel game file", true},
         {ID_FILE_SAVE, "&Save", "Save the current game", true},
         {ID_FILE_SAVE_AS, "Save &As", "Save the current game in a new Ostrel file", true},

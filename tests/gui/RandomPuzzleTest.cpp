@@ -17,6 +17,9 @@
 #include "app/CRecordsDlg.h"
 #include "app/Resource.h"
 #include "solver/BoardSnapshot.h"
+#include "solver/DailyPuzzle.h"
+#include "solver/GradedGenerator.h"
+#include "solver/UniqueTiling.h"
 #include "solver/LevelGenerator.h"
 #include "solver/PositionSolver.h"
 #include "solver/RandomPuzzleSizes.h"
@@ -48,6 +51,8 @@ std::string Generated(int rows, int cols, int pieces, std::uint64_t seed)
 
 struct Choice {
     int rows, cols, pieces, seed;
+    int grade = PuzzleOnBoard::kAnyGrade;
+    bool unique = false;
 };
 
 class RandomPuzzle : public testing::Test {
@@ -82,9 +87,18 @@ protected:
         for (int i = 0; i < index; ++i)
             QTest::keyClick(&dlg.SizeBox(), Qt::Key_Down);
         Type(dlg.PiecesBox(), c.pieces);
+        // The grade by its place in the list, Any first.
+        dlg.GradeBox().setFocus();
+        QTest::keyClick(&dlg.GradeBox(), Qt::Key_Home);
+        for (int i = PuzzleOnBoard::kAnyGrade; i < c.grade; ++i)
+            QTest::keyClick(&dlg.GradeBox(), Qt::Key_Down);
+        if (dlg.UniqueBox().isChecked() != c.unique) {
+            dlg.UniqueBox().setFocus();
+            QTest::keyClick(&dlg.UniqueBox(), Qt::Key_Space);
+        }
         Type(dlg.SeedBox(), c.seed);
         EXPECT_TRUE(WaitUntil([&] { return dlg.IsReady(); }, kMakeTimeout));
-        EXPECT_EQ(dlg.Kind(), (PuzzleOnBoard::RandomKind{c.rows, c.cols, c.pieces}));
+        EXPECT_EQ(dlg.Kind(), (PuzzleOnBoard::RandomKind{c.rows, c.cols, c.pieces, c.grade, c.unique}));
         EXPECT_EQ(dlg.Seed(), std::uint64_t(c.seed));
     }
 
@@ -188,7 +202,7 @@ TEST_F(RandomPuzzle, TheChosenSizePiecesAndSeedStartLikeALevel)
     EXPECT_EQ(run.TheBoard().Cols(), 12);
     EXPECT_EQ(run.TheBoard().pieces.Count(), 19);
     EXPECT_EQ(Document(run.TheBoard()), Generated(10, 12, 19, 4711));
-    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("Random 10×12, 19 pieces, seed 4711 — Ostrel"));
+    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("Random 10×12, 19 pieces, Expert, seed 4711 — Ostrel"));
     EXPECT_TRUE(WaitUntil([&] { return run.Frame().GetStatusBar().m_rows.text() == QLatin1String("ROWS 10"); }));
     // The built-in level played last stays the current level.
     EXPECT_EQ(run.App().GetCurrentLevel(), 137);
@@ -230,7 +244,7 @@ TEST_F(RandomPuzzle, CancelLeavesTheGameAndStopsAPuzzleBeingMade)
 TEST_F(RandomPuzzle, SolvingOneTellsTheTimeKeepsTheRecordAndBringsTheNextSeed)
 {
     StartRandom({2, 8, 3, 7});
-    ASSERT_EQ(run.Frame().windowTitle(), QStringLiteral("Random 2×8, 3 pieces, seed 7 — Ostrel"));
+    ASSERT_EQ(run.Frame().windowTitle(), QStringLiteral("Random 2×8, 3 pieces, Easy, seed 7 — Ostrel"));
     ms now{500'000};
     Session().SetTimeSource([&] { return now; });
     ASSERT_TRUE(WaitUntil([&] { return Session().Clock().IsRunning(); }, 5000));
@@ -247,7 +261,7 @@ TEST_F(RandomPuzzle, SolvingOneTellsTheTimeKeepsTheRecordAndBringsTheNextSeed)
     PlayByMouse(solution.moves.back());
     ASSERT_TRUE(run.TheBoard().IsSolved());
 
-    EXPECT_EQ(Message(), QStringLiteral("Random 2×8, 3 pieces, seed 7 solved in 0:42, the first time"));
+    EXPECT_EQ(Message(), QStringLiteral("Random 2×8, 3 pieces, Easy, seed 7 solved in 0:42, the first time"));
     EXPECT_EQ(StoredInt(QStringLiteral("records/random2x8_3_best")), 42);
     EXPECT_EQ(StoredInt(QStringLiteral("records/random2x8_3_solved")), 1);
     // The built-in levels' record and order are untouched.
@@ -256,7 +270,7 @@ TEST_F(RandomPuzzle, SolvingOneTellsTheTimeKeepsTheRecordAndBringsTheNextSeed)
 
     // The next seed's puzzle of the same kind turns in.
     ASSERT_TRUE(WaitUntil(
-        [&] { return run.Frame().windowTitle() == QStringLiteral("Random 2×8, 3 pieces, seed 8 — Ostrel"); }));
+        [&] { return run.Frame().windowTitle() == QStringLiteral("Random 2×8, 3 pieces, Easy, seed 8 — Ostrel"); }));
     ASSERT_TRUE(run.WaitSettled());
     EXPECT_EQ(Document(run.TheBoard()), Generated(2, 8, 3, 8));
 
@@ -299,6 +313,110 @@ TEST_F(RandomPuzzle, ItSavesAndOpensAsAnyGame)
     ASSERT_TRUE(run.WaitSettled());
     EXPECT_EQ(Document(run.TheBoard()), Generated(6, 4, 8, 31));
     EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("shared.otr — Ostrel"));
+    run.Quit();
+}
+
+// The grade and uniqueness chosen by keys make the puzzle the generator
+// makes for them, which the title names; the player's seed stays the one shown.
+TEST_F(RandomPuzzle, TheGradeChosenByKeysGivesThatGradeAndTheTitleNamesIt)
+{
+    run.prompter.answers = {false};
+    RunDialog([&](CRandomPuzzleDlg& dlg) {
+        // Unique is on at first; the grades follow Any.
+        EXPECT_TRUE(dlg.UniqueBox().isChecked());
+        ASSERT_EQ(dlg.GradeBox().count(), 5);
+        EXPECT_EQ(dlg.GradeBox().itemText(0), QStringLiteral("Any grade"));
+        EXPECT_EQ(dlg.GradeBox().itemText(4), QStringLiteral("Expert"));
+        Choose(dlg, {6, 8, 12, 5, int(PuzzleGrade::Grade::Hard), true});
+        EXPECT_EQ(dlg.StatusText().text(), QStringLiteral("Grade: Hard"));
+        Click(dlg.OkButton());
+    });
+    ASSERT_TRUE(run.WaitSettled());
+
+    GradedGenerator::Options options;
+    options.level = {6, 8, 12, 5};
+    options.grade = PuzzleGrade::Grade::Hard;
+    options.unique = true;
+    EXPECT_EQ(Document(run.TheBoard()), GradedGenerator::Generate(options).made.document);
+    const BoardSnapshot snapshot = BoardSnapshot::Take(run.TheBoard());
+    EXPECT_EQ(PuzzleGrade::Of(snapshot)->grade, PuzzleGrade::Grade::Hard);
+    EXPECT_EQ(UniqueTiling::Check(snapshot), UniqueTiling::Answer::Unique);
+    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("Random 6×8, 12 pieces, Hard, seed 5 — Ostrel"));
+
+    // The dialog opens again on the kind last chosen.
+    RunDialog([&](CRandomPuzzleDlg& dlg) {
+        EXPECT_EQ(dlg.GradeBox().currentText(), QStringLiteral("Hard"));
+        EXPECT_TRUE(dlg.UniqueBox().isChecked());
+        Click(dlg.CancelButton());
+    });
+    run.prompter.answers = {false};
+    run.Quit();
+}
+
+// File > Daily Puzzle: today's puzzle, named by its date and grade; solved,
+// it counts in the streak and the Records window shows the days; an earlier
+// date is played from there.
+TEST_F(RandomPuzzle, TheDailyPuzzleIsNamedByItsDateAndASolveCountsInTheStreak)
+{
+    const std::int64_t today = CGameSession::Today();
+    const DailyPuzzle::Date date = DailyPuzzle::FromDayNumber(today);
+    const auto made = DailyPuzzle::Make(date);
+    ASSERT_TRUE(made.made.ok) << made.made.error;
+    const QString name = QStringLiteral("Daily puzzle %1, %2")
+                             .arg(QString::fromStdString(DailyPuzzle::Format(date)),
+                                  QString::fromUtf8(PuzzleGrade::Name(made.measure->grade)));
+    // Yesterday's was solved: today's makes a streak of two.
+    Session().GetRecords().Add(Records::DailyKey(today - 1), 300);
+
+    run.prompter.answers = {false};
+    run.Key(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(WaitUntil([&] { return run.Frame().windowTitle() == name + QStringLiteral(" — Ostrel"); },
+                          kMakeTimeout))
+        << run.Frame().windowTitle().toStdString();
+    ASSERT_TRUE(run.WaitSettled());
+    EXPECT_EQ(Document(run.TheBoard()), made.made.document);
+
+    ms now{100'000};
+    Session().SetTimeSource([&] { return now; });
+    ASSERT_TRUE(WaitUntil([&] { return Session().Clock().IsRunning(); }, 5000));
+    now += ms(61'000);
+    const auto solution = PositionSolver(BoardSnapshot::Take(run.TheBoard())).Solve(ExactCover::Limits{});
+    ASSERT_TRUE(solution.Solvable());
+    for (std::size_t i = 0; i + 1 < solution.moves.size(); ++i)
+        ASSERT_TRUE(SolutionPlayer::Play(run.TheBoard(), solution.moves[i]));
+    PlayByMouse(solution.moves.back());
+    ASSERT_TRUE(run.TheBoard().IsSolved());
+    EXPECT_EQ(Message(), name + QStringLiteral(" solved in 1:01; daily streak: 2"));
+    EXPECT_EQ(StoredInt(QStringLiteral("records/day%1_solved").arg(today)), 1);
+    // One a day: the solved board stays.
+    QTest::qWait(500);
+    EXPECT_EQ(run.Frame().windowTitle(), name + QStringLiteral(" — Ostrel"));
+
+    // The Records window tells the days and the streak, and plays the
+    // puzzle of an earlier date: a week ago, typed by the player.
+    const DailyPuzzle::Date weekAgo = DailyPuzzle::FromDayNumber(today - 7);
+    bool shown = false;
+    WhenModalShows(
+        [&](QWidget* widget) {
+            auto* dlg = dynamic_cast<CRecordsDlg*>(widget);
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_EQ(dlg->DailyText().text(), QStringLiteral("Daily puzzles: 2 days solved, streak 2"));
+            dlg->DateBox().setFocus();
+            QTest::keyClick(&dlg->DateBox(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(&dlg->DateBox(), QString::fromStdString(DailyPuzzle::Format(weekAgo)));
+            Click(dlg->PlayButton());
+        },
+        &shown);
+    run.prompter.answers = {false};
+    ChooseFromMenu(run.Frame(), QStringLiteral("&Help"), ID_HELP_RECORDS);
+    EXPECT_TRUE(shown);
+    run.Frame().activateWindow();
+    const QString earlier = QStringLiteral("Daily puzzle %1, ").arg(QString::fromStdString(DailyPuzzle::Format(weekAgo)));
+    ASSERT_TRUE(WaitUntil([&] { return run.Frame().windowTitle().startsWith(earlier); }, kMakeTimeout))
+        << run.Frame().windowTitle().toStdString();
+    ASSERT_TRUE(run.WaitSettled());
+    EXPECT_EQ(Document(run.TheBoard()), DailyPuzzle::Make(weekAgo).made.document);
+    run.prompter.answers = {false};
     run.Quit();
 }
 

@@ -109,6 +109,54 @@ TEST(Records, KeepTheBestTimeAndCountEverySolve)
     ClearSettings();
 }
 
+// Random puzzles are kept per kind and grade asked for, any grade under the
+// key it always had; daily puzzles per day, with the days solved in a row.
+TEST(Records, RandomGradesApartAndDailyDaysInARow)
+{
+    ClearSettings();
+    Profile profile;
+    Records records(OpenProfile(profile));
+    const struct {
+        int grade;
+        const char* key;
+    } keys[] = {{-1, "random6x8_10"}, {0, "random6x8_10_easy"}, {3, "random6x8_10_expert"}, {7, "random6x8_10"}};
+    for (const auto& k : keys)
+        EXPECT_EQ(Records::RandomKey(6, 8, 10, k.grade), QLatin1String(k.key)) << k.grade;
+    records.Add(Records::RandomKey(6, 8, 10, 2), 90);
+    records.Add(Records::RandomKey(6, 8, 10), 60);
+    records.Add(Records::RandomKey(6, 8, 10, 0), 30);
+    StoreInt(QStringLiteral("records/random6x8_10_tricky_solved"), 2);
+    const std::vector<Records::RandomKind> kinds = records.RandomKinds();
+    ASSERT_EQ(kinds.size(), 3u);
+    EXPECT_EQ(kinds[0].grade, -1);
+    EXPECT_EQ(kinds[1].grade, 0);
+    EXPECT_EQ(kinds[2].grade, 2);
+    EXPECT_EQ(records.Get(Records::RandomKey(6, 8, 10, 2)).bestSeconds, 90);
+
+    const struct {
+        std::vector<std::int64_t> solved;
+        std::int64_t today;
+        int streak;
+    } streaks[] = {
+        {{}, 100, 0},
+        {{100}, 100, 1},
+        {{98, 99}, 100, 2},          // today not yet solved: yesterday's run stands
+        {{97, 99, 100}, 100, 2},     // a day missed breaks it
+        {{95, 96, 97}, 100, 0},      // nothing yesterday or today
+        {{96, 97, 98, 99, 100}, 100, 5},
+    };
+    for (const auto& c : streaks) {
+        records.Clear();
+        for (std::int64_t day : c.solved)
+            records.Add(Records::DailyKey(day), 60);
+        EXPECT_EQ(records.DailyStreak(c.today), c.streak) << c.solved.size() << " days";
+        EXPECT_EQ(records.DailyDaysSolved(), c.solved);
+    }
+    StoreInt(QStringLiteral("records/dayx_solved"), 3);
+    EXPECT_EQ(records.DailyDaysSolved().size(), 5u);
+    ClearSettings();
+}
+
 TEST_F(Timed, TheClockRunsOnlyWhileThePlayerCanPlay)
 {
     Start();

@@ -43,6 +43,12 @@ TEST(PuzzleNames, LevelsAreNamedByBandAndNumberAsNewGameShowsThem)
     EXPECT_EQ(PuzzleNames::Title(PuzzleOnBoard::Level(139)), QStringLiteral("Novice 3 — Ostrel"));
     EXPECT_EQ(PuzzleNames::Title(PuzzleOnBoard::Random({10, 12, 19}, 4711)),
               QStringLiteral("Random 10×12, 19 pieces, seed 4711 — Ostrel"));
+    // The grade asked for, else the puzzle's own; a daily puzzle by its date.
+    EXPECT_EQ(PuzzleNames::Title(PuzzleOnBoard::Random({10, 12, 19}, 4711, 3)),
+              QStringLiteral("Random 10×12, 19 pieces, Expert, seed 4711 — Ostrel"));
+    EXPECT_EQ(PuzzleNames::Title(PuzzleOnBoard::Random({6, 8, 10, 1, true}, 5, 1)),
+              QStringLiteral("Random 6×8, 10 pieces, Medium, seed 5 — Ostrel"));
+    EXPECT_EQ(PuzzleNames::Title(PuzzleOnBoard::Daily(20802, 0)), QStringLiteral("Daily puzzle 2026-12-15, Easy — Ostrel"));
     EXPECT_EQ(PuzzleNames::Title(PuzzleOnBoard::File("/tmp/x/game one.otr")),
               QStringLiteral("game one.otr — Ostrel"));
     EXPECT_EQ(PuzzleNames::Title(PuzzleOnBoard()), QStringLiteral("Ostrel"));
