@@ -3,15 +3,13 @@
 // the search began, in which case the search is stopped and its answer dropped.
 #pragma once
 
-#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <vector>
 
+#include "app/CBackgroundJob.h"
 #include "solver/BoardSnapshot.h"
 #include "solver/HintSearch.h"
 
@@ -26,22 +24,20 @@ public:
     using ResultHandler = std::function<void(const HintSearch::Hint&)>;
     // Runs on the search thread before the search; a test holds a search
     // back with it. The flag turns true when the search is dropped.
-    using SearchGate = std::function<void(const std::atomic<bool>& cancelled)>;
+    using SearchGate = CBackgroundJob<HintSearch::Hint>::Gate;
 
     explicit CHintRunner(QObject* parent = nullptr);
-    // Stops a running search and waits for its thread to let go.
-    ~CHintRunner() override;
 
     // Searches a hint for piece on snapshot; onResult runs later on this
     // object's thread, unless Drop or another Start comes first.
     void Start(BoardSnapshot snapshot, int piece, ResultHandler onResult);
     // The board has changed: a running search is stopped and its answer
     // will not be delivered.
-    void Drop();
-    bool IsSearching() const { return m_bSearching; }
+    void Drop() { m_search.Stop(); }
+    bool IsSearching() const { return m_search.IsRunning(); }
     // Answers that arrived after their search had been dropped.
-    int DroppedAnswers() const { return m_nDroppedAnswers; }
-    void SetSearchGate(SearchGate gate) { m_gate = std::move(gate); }
+    int DroppedAnswers() const { return m_search.DroppedResults(); }
+    void SetSearchGate(SearchGate gate) { m_search.SetGate(std::move(gate)); }
 
     // What the status bar says about a hint for piece, which is turned over
     // left to right (flippedX) and top to bottom (flippedY) as given: where
@@ -49,17 +45,8 @@ public:
     static QString Message(const HintSearch::Hint& hint, int piece, bool flippedX, bool flippedY);
 
 private:
-    void Deliver(std::uint64_t generation, const HintSearch::Hint& hint);
-
-    std::uint64_t m_nGeneration = 0;
-    std::shared_ptr<std::atomic<bool>> m_pCancel;
-    ResultHandler m_onResult;
-    SearchGate m_gate;
-    // Searches not yet finished, dropped ones included: each posts to this
-    // object, so the object waits for them all before it goes.
-    std::vector<QFuture<void>> m_searches;
-    bool m_bSearching = false;
-    int m_nDroppedAnswers = 0;
+    // Stops a running search and waits for its thread when the runner goes.
+    CBackgroundJob<HintSearch::Hint> m_search;
 };
 
 }  // namespace ostrel

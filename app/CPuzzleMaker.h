@@ -3,16 +3,15 @@
 // running, and its answer is never delivered.
 #pragma once
 
-#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "app/CBackgroundJob.h"
 
 namespace ostrel {
 
@@ -41,28 +40,23 @@ public:
     using Handler = std::function<void(const Result&)>;
     // Runs on the worker thread before the puzzle is made; a test holds the
     // work back with it. The flag turns true when the work is stopped.
-    using Gate = std::function<void(const std::atomic<bool>& stopped)>;
+    using Gate = CBackgroundJob<Result>::Gate;
 
     explicit CPuzzleMaker(QObject* parent = nullptr);
-    // Stops a puzzle being made and waits for its thread to let go.
-    ~CPuzzleMaker() override;
 
     // onResult runs later on this object's thread, unless Stop or another
     // Start comes first.
     void Start(const Request& request, Handler onResult);
-    void Stop();
-    bool IsMaking() const { return m_bMaking; }
-    void SetGate(Gate gate) { m_gate = std::move(gate); }
+    void Stop() { m_job.Stop(); }
+    bool IsMaking() const { return m_job.IsRunning(); }
+    void SetGate(Gate gate) { m_job.SetGate(std::move(gate)); }
 
 private:
-    void Deliver(std::uint64_t generation, const Result& result);
+    // Made on the worker thread; gives up once stopped is set.
+    static Result Make(const Request& request, const std::atomic<bool>& stopped);
 
-    std::uint64_t m_nGeneration = 0;
-    std::shared_ptr<std::atomic<bool>> m_pStop;
-    Handler m_onResult;
-    Gate m_gate;
-    std::vector<QFuture<void>> m_jobs;
-    bool m_bMaking = false;
+    // Stops the puzzle being made and waits for its thread when the maker goes.
+    CBackgroundJob<Result> m_job;
 };
 
 }  // namespace ostrel

@@ -4,13 +4,19 @@
 # medians of repeated runs), with the command that reruns it.
 #
 # usage: tools/bench.sh [BUILD_DIR] [REPETITIONS]
-#   BUILD_DIR    a build configured with -DOSTREL_BUILD_BENCHMARKS=ON
-#                (default build/release; built here first)
+#   BUILD_DIR    a build configured with -DOSTREL_BUILD_BENCHMARKS=ON, built
+#                here first (default: the bench preset of CMakePresets.json,
+#                configured and built in build/bench)
 #   REPETITIONS  repetitions of each benchmark, medians taken (default 5)
 # A benchmark that is not built or not there is reported as "not measured".
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(realpath "${1:-$root/build/release}")"
+if [[ -n "${1:-}" ]]; then
+  build="$(realpath "$1")"
+else
+  (cd "$root" && cmake --preset bench >/dev/null)
+  build="$root/build/bench"
+fi
 reps="${2:-5}"
 out="$root/docs/performance.md"
 work="$(mktemp -d /tmp/ostrel-bench-XXXXXX)"
