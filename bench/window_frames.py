@@ -255,7 +255,8 @@ def main():
                             counts[d] = counts.get(d, 0) + 1
                     view = max(counts, key=counts.get) if counts else None
                     if view is None:
-                        fail("no frame presented during a drag")
+                        fail("no frame presented during a drag (%d swaps in all, the last at %d; drag %d to %d)"
+                             % (len(swaps.all()), swaps.all()[-1][1] if swaps.all() else 0, start, end))
                 phases[kind].append(swaps.between(start, end, view))
 
         xdotool("windowfocus", "--sync", window)
