@@ -6,8 +6,8 @@ The program is started on level 148 (written by ostrel-cli) in a fresh home,
 its window set to 1280x1006, with frame_probe.so preloaded: it notes the
 moment every buffer swap returns, so the program itself is not changed for
 this. Then, driven with xdotool as a player would:
-  - drag: piece 1 dragged 200 steps of 3 px (100 right, 100 back), the moves
-    sent as fast as xdotool can, faster than frames can be drawn;
+  - drag: piece 1 dragged 200 steps of 3 px (100 right, 100 back), a move
+    every millisecond, faster than frames can be drawn;
   - paced drag: the same with 5 ms between moves;
   - spin: View > Spin, 36 frames asked for at the spin timer's pace;
   - turn: New Game, Enter: the board turns away and the next one turns in,
@@ -120,7 +120,7 @@ class Swaps:
             if time.monotonic_ns() - last > quiet_s * 1e9:
                 return time.monotonic_ns()
             time.sleep(0.1)
-        fail("the program kept drawing")
+        fail("the program kept drawing (%d swaps)" % len(self.all()))
 
 
 def rates(times):
@@ -153,8 +153,7 @@ def drag(window_x, window_y, at, paced):
     moves = []
     for i in range(STEPS):
         moves += ["mousemove_relative", "--", str(STEP_PX if i < STEPS // 2 else -STEP_PX), "0"]
-        if paced:
-            moves += ["sleep", "0.005"]
+        moves += ["sleep", "0.005" if paced else "0.001"]
     xdotool("mousemove", x, y, "sleep", "0.2", "mousedown", "1", *moves, "mouseup", "1")
 
 
@@ -207,7 +206,7 @@ def main():
         previous = [None]
 
         def settled():
-            swaps.wait_quiet(0.5, timeout=120)
+            swaps.wait_quiet(2.0, timeout=120)
             shot = Screenshot(window)
             # The status bar's clock changes every second: the view alone counts.
             view = slice(0, len(shot.pixels) - 60 * shot.width * 3)
