@@ -3,7 +3,7 @@
 beside the offscreen frames of the same scene measured in the same run.
 
 The program is started on level 148 (written by ostrel-cli) in a fresh home,
-its window set to 1280x1006, with frame_probe.so preloaded: it notes the
+its window set to 1280x1006, the tria grid and the labels turned on, with frame_probe.so preloaded: it notes the
 moment every buffer swap returns, so the program itself is not changed for
 this. Then, driven with xdotool as a player would:
   - drag: piece 1 dragged 200 steps of 3 px (100 right, 100 back), a move
@@ -215,6 +215,11 @@ def main():
             blue = sum(is_piece_blue(shot.at(x, y)) for y in range(0, shot.height, 8) for x in range(0, shot.width, 8))
             return shot if same and shot.width == WIDTH and blue > 100 else None
         shot = wait_for("level 148 to turn into view", settled, timeout=120, step=0.3)
+
+        # The scene of the offscreen frames: the tria grid and the labels on.
+        xdotool("key", "alt+v", "sleep", "0.3", "key", "t", "sleep", "0.3", "key", "alt+v", "sleep", "0.3", "key", "i")
+        swaps.wait_quiet(1.0)
+        shot = Screenshot(window)
 
         # Where piece 1 shows: the board's height fills the view's height.
         rows = [y for y in range(shot.height) if is_black(shot.at(3, y))]
