@@ -134,6 +134,14 @@ void CBaseView::OnPaintRequest(bool exposed)
 {
     if (!EnsureContext())
         return;
+    // The first frame, drawn as the view was shown, goes up as it is.
+    if (m_bFrameUnshown && m_bImageCurrent && makeCurrent()) {
+        m_bFrameUnshown = false;
+        m_pContext->swapBuffers(m_pWindow);
+        doneCurrent();
+        return;
+    }
+    m_bFrameUnshown = false;
     // Nothing keeps a window's pixels while it is hidden or covered.
     if (exposed)
         m_bImageCurrent = false;
@@ -193,6 +201,17 @@ bool CBaseView::event(QEvent* event)
 {
     // The pointer is over the view's window, which shows the cursor the
     // window system finds there: the view's.
+    // The context comes up, and the first frame is drawn, while the view is
+    // being shown, before the window system first shows it.
+    if (event->type() == QEvent::Show && !m_pContext) {
+        m_pWindow->create();
+        if (EnsureContext() && makeCurrent()) {
+            FollowSize();
+            paintGL();
+            m_bFrameUnshown = true;
+            doneCurrent();
+        }
+    }
     if (event->type() == QEvent::CursorChange) {
         if (testAttribute(Qt::WA_SetCursor))
             m_pWindow->setCursor(cursor());

@@ -83,6 +83,8 @@ private:
     std::unique_ptr<QOpenGLContext> m_pContext;
     QSize m_sizeGiven;
     bool m_bImageCurrent = false;
+    // The back buffer holds a frame drawn before the window was first shown.
+    bool m_bFrameUnshown = false;
 };
 
 }  // namespace ostrel
