@@ -41,6 +41,10 @@ echo "running bench/startup.sh" >&2
 STARTUP_REPORT="$work/startup.txt" "$root/bench/startup.sh" "$build/app/ostrel" "$reps" >"$work/startup.log" 2>&1 ||
   echo "bench/startup.sh failed: $(tail -1 "$work/startup.log")" >&2
 
+echo "running bench/window_frames.py" >&2
+WINDOW_REPORT="$work/window.txt" python3 "$root/bench/window_frames.py" "$build" "$reps" >"$work/window.log" 2>&1 ||
+  echo "bench/window_frames.py failed: $(tail -1 "$work/window.log")" >&2
+
 python3 - "$work" "$out" "$build" "$reps" <<'PYTHON'
 import datetime, json, os, platform, sys
 
@@ -72,6 +76,14 @@ if os.path.exists(path):
         parts = line.split()
         if len(parts) == 2 and parts[1].lstrip("-").isdigit():
             startup[parts[0]] = int(parts[1])
+
+window = {}
+path = os.path.join(work, "window.txt")
+if os.path.exists(path):
+    for line in open(path):
+        parts = line.split()
+        if len(parts) == 2:
+            window[parts[0]] = float(parts[1])
 
 def ratio(a, b):
     return a / b if a is not None and b else None
@@ -139,6 +151,37 @@ r, q = startup.get("ostrel_rss_kb"), startup.get("tetzle_rss_kb")
 row("Resident memory, against Tetzle's", "≤ 0.75×", ratio(r, q), 0.75,
     lambda v: f"{v:.2f}× ({r // 1024} MiB against {q // 1024} MiB)", f"`bench/startup.sh {shown_build}/app/ostrel {reps}`")
 
+command = f"`bench/window_frames.py {shown_build} {reps}`"
+w = window.get
+row("Drag in the game's own window, level 148, 1280×1006, moves faster than frames: "
+    "presented frame to frame, against the offscreen drag frame", "≤ 3×",
+    ratio(w("drag_frame_ms"), w("offscreen_drag_ms")), 3.0,
+    lambda v: f"{v:.2f}× ({w('drag_frame_ms'):.1f} ms against {w('offscreen_drag_ms'):.2f} ms; "
+              f"{w('drag_fps'):.0f} frames/s)", command)
+def rate(what, key, timer_key, full_key, full_what):
+    fps, timer, full = w(key + "_fps"), w(timer_key), w(full_key)
+    if fps is None or timer is None:
+        rows.append((what, "the timer's pace", "not measured", "–", command))
+        return
+    # Met at 95 % of the timer's rate, or where a frame takes longer than the
+    # timer allows (a full frame slower than the interval), at the rate the
+    # full frame allows.
+    possible = min(timer, 1000.0 / full) if full else timer
+    shown = (f"{fps:.1f} frames/s ({w(key + '_frame_ms'):.0f} ms frame to frame), timer {timer:.0f}/s; "
+             f"{full_what} {full:.0f} ms" if full else f"{fps:.1f} frames/s, timer {timer:.0f}/s")
+    rows.append((what, f"{timer:.0f} frames/s, or what the full frame allows", shown,
+                 "met" if fps >= 0.95 * possible else "not met", command))
+rate("View > Spin in the game's window, level 148", "spin", "spin_timer_fps", "offscreen_full_ms", "offscreen full frame")
+rate("Turn-away and turn-in of the next level in the game's window, from level 148", "turn", "turn_timer_fps",
+     "offscreen_full_ms", "offscreen full frame of level 148")
+cost = w("drag_frame_ms") - w("offscreen_drag_ms") if w("drag_frame_ms") and w("offscreen_drag_ms") else None
+rows.append(("What the window path adds to a drag frame: presented frame to frame less the offscreen drag frame "
+             "(handling the move, the swap, the copy to the X server)", "for reference",
+             f"{cost:.1f} ms" if cost is not None else "not measured", "–", command))
+p = w("paced_fps")
+rows.append(("Drag in the game's window with 5 ms between moves (for reference)", "–",
+             f"{p:.0f} frames/s, {w('paced_frame_ms'):.1f} ms frame to frame" if p else "not measured", "–", command))
+
 cpus = os.cpu_count()
 try:
     load = open("/proc/loadavg").read().split()[0]
@@ -168,6 +211,21 @@ for what, target, measured, status, command in rows:
 lines += [
     "",
     "A benchmark that is not built, or not in this version, shows as \"not measured\".",
+    "",
+    "## The game's window",
+    "",
+    "`bench/window_frames.py` starts the real program under Xvfb on level 148 with `frame_probe.so`",
+    "(built from `bench/frame_probe.c`) preloaded, which notes the moment every buffer swap returns;",
+    "xdotool drags piece 1 200 steps of 3 px, chooses View > Spin, and starts the next level.",
+    "The game view draws into a native window of its own, placed in the main window, and swaps each",
+    "frame to the X server as soon as it is drawn: Qt does not compose the view's picture with the",
+    "widgets' picture on every frame. What remains of presenting on a machine without a GPU driver",
+    "(Mesa's software renderer, as here) is the swap itself: the whole frame copied from the",
+    "renderer's memory into the X server's (a few MB per frame at 1280×960), shown above as what",
+    "the window path adds to a drag frame. Exposing the window (a dialog closed over it, the",
+    "window shown again) draws the scene once in full, since nothing keeps the window's pixels.",
+    "Animations ask for a frame on their timers; a frame that takes longer than the interval",
+    "lowers their rate to what the full frame allows.",
     "",
 ]
 tmp = out + ".tmp"

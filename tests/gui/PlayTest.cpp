@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 
 #include "GameRun.h"
+#include "app/CViewWindow.h"
 #include "app/Resource.h"
 
 namespace ostrel::test {
@@ -262,6 +265,41 @@ TEST_F(Play, FramesDrawnWhileAPieceMovesShowWhatAFullRedrawShows)
     ASSERT_FALSE(moving.isNull());
     EXPECT_TRUE(moving == full) << "the frame drawn while the piece moved differs from the full redraw";
     run.Release(pressed + QPointF(72.0, 40.0));
+}
+
+// The same, read back from the X server by the test itself: the pixels the
+// player sees in the view's own window after a drag are those of a full
+// redraw of the scene, at the view's size in device pixels.
+TEST_F(Play, TheWindowShowsAfterADragWhatAFullRedrawShows)
+{
+    CKorvanView& view = run.View();
+    QWindow* window = view.FrameWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isExposed());
+    QScreen* screen = window->screen();
+    auto onScreen = [&] { return screen->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32); };
+
+    run.Command(ID_VIEW_TRIA_GRID);
+    run.Command(ID_VIEW_INDICES);
+    const QImage before = onScreen();
+    const QPointF pressed = run.GrabPiece(1);
+    for (int step = 1; step <= 12; ++step)
+        run.MoveTo(pressed + QPointF(7.0 * step, 4.0 * step));
+    EXPECT_TRUE(view.Scene().LastFrameFromPicture());
+    QCoreApplication::processEvents();
+    const QImage dragged = onScreen();
+
+    run.Command(ID_VIEW_TRIA_GRID);
+    run.Command(ID_VIEW_TRIA_GRID);
+    EXPECT_FALSE(view.Scene().LastFrameFromPicture());
+    QCoreApplication::processEvents();
+    const QImage full = onScreen();
+
+    ASSERT_FALSE(dragged.isNull());
+    EXPECT_EQ(dragged.size(), view.size() * view.devicePixelRatio());
+    EXPECT_FALSE(dragged == before) << "the drag did not reach the screen";
+    EXPECT_TRUE(dragged == full) << "the window after the drag differs from the full redraw";
+    run.Release(pressed + QPointF(84.0, 48.0));
 }
 
 TEST_F(Play, ThePiecesAreDrawnWhereTheViewPutsThem)
