@@ -6,7 +6,9 @@
 
 #include "app/CMainFrame.h"
 #include "app/CPuzzleApp.h"
+#include "app/PuzzleNames.h"
 #include "model/Board.h"
+#include "model/Levels.h"
 
 namespace ostrel {
 
@@ -24,8 +26,7 @@ CGameSession::CGameSession(CPuzzleApp& app, CMainFrame& frame)
 {
     m_pView = frame.GetView();
     CKorvanView* view = m_pView.data();
-    view->SetLoadedHandler(
-        [this](CKorvanView::Loaded what, int level, const QString& file) { OnLoaded(what, level, file); });
+    view->Loader().SetLoadedHandler([this] { OnLoaded(); });
     view->SetSolvedHandler([this] { OnSolved(); });
 
     // A pane of the status bar, as wide as an hour's time.
@@ -51,7 +52,7 @@ QString CGameSession::RecordKey(const PuzzleOnBoard& puzzle)
 {
     switch (puzzle.GetKind()) {
     case PuzzleOnBoard::Kind::Level:
-        return Records::LevelKey(std::min(puzzle.GetLevel(), CKorvanView::kLastLevel));
+        return Records::LevelKey(Levels::Loaded(puzzle.GetLevel()));
     case PuzzleOnBoard::Kind::Random: {
         const PuzzleOnBoard::RandomKind& kind = puzzle.GetRandomKind();
         return Records::RandomKey(kind.rows, kind.cols, kind.pieces);
@@ -63,21 +64,27 @@ QString CGameSession::RecordKey(const PuzzleOnBoard& puzzle)
     return {};
 }
 
-void CGameSession::OnLoaded(CKorvanView::Loaded what, int level, const QString& file)
+const PuzzleOnBoard& CGameSession::OnBoard() const
 {
-    switch (what) {
-    case CKorvanView::Loaded::Level:
-        m_onBoard = PuzzleOnBoard::Level(level);
-        break;
-    case CKorvanView::Loaded::File:
-        m_onBoard = PuzzleOnBoard::File(file);
-        break;
-    case CKorvanView::Loaded::Document:
-        m_onBoard = m_pendingRandom;
-        break;
-    }
+    static const PuzzleOnBoard kNone;
+    return m_pView ? m_pView->Session().Puzzle() : kNone;
+}
+
+const GameClock& CGameSession::Clock() const
+{
+    static const GameClock kStopped;
+    return m_pView ? m_pView->Session().Clock() : kStopped;
+}
+
+GameClock* CGameSession::PlayClock()
+{
+    return m_pView ? &m_pView->Session().Clock() : nullptr;
+}
+
+void CGameSession::OnLoaded()
+{
+    // The session has put its clock back to zero with the new puzzle.
     ShowTitle();
-    m_clock.Reset();
     m_bPlaying = true;
     m_bSolved = false;
     m_bRecorded = false;
@@ -94,33 +101,33 @@ void CGameSession::StartRandom(const PuzzleOnBoard::RandomKind& kind, std::uint6
 void CGameSession::TurnInRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed,
                                 const std::string& document, bool advancing)
 {
-    m_pendingRandom = PuzzleOnBoard::Random(kind, seed);
     m_lastRandomKind = kind;
     if (!m_pView)
         return;
+    const PuzzleOnBoard puzzle = PuzzleOnBoard::Random(kind, seed);
     if (advancing)
-        m_pView->AdvanceToDocument(document);
+        m_pView->Loader().AdvanceToDocument(document, puzzle);
     else
-        m_pView->StartDocument(document);
+        m_pView->Loader().StartDocument(document, puzzle);
 }
 
 void CGameSession::StartNextRandom()
 {
     if (m_nextMaker.IsMaking())
         return;
-    const PuzzleOnBoard::RandomKind kind = m_onBoard.GetRandomKind();
     if (!m_pView)
         return;
+    const PuzzleOnBoard::RandomKind kind = OnBoard().GetRandomKind();
     // Whatever the player asks for meanwhile wins over the next seed.
-    const long requests = m_pView->LoadRequests();
+    const long requests = m_pView->Loader().LoadRequests();
     // A seed that makes no puzzle (rare at the counts offered) gives way to
     // the one after it.
     constexpr int kMoreSeeds = 20;
-    m_nextMaker.Start({kind.rows, kind.cols, kind.pieces, m_onBoard.GetSeed() + 1, kMoreSeeds},
+    m_nextMaker.Start({kind.rows, kind.cols, kind.pieces, OnBoard().GetSeed() + 1, kMoreSeeds},
                       [this, kind, requests](const CPuzzleMaker::Result& result) {
                           // Undone meanwhile, or something else asked for: the
                           // player goes on with that.
-                          if (!m_pView || m_pView->LoadRequests() != requests || !m_pView->GetBoard() ||
+                          if (!m_pView || m_pView->Loader().LoadRequests() != requests || !m_pView->GetBoard() ||
                               !m_pView->GetBoard()->IsSolved())
                               return;
                           if (result.ok)
@@ -130,24 +137,26 @@ void CGameSession::StartNextRandom()
                       });
 }
 
-void CGameSession::OnSaved(const QString& path)
+void CGameSession::OnSaved()
 {
-    m_onBoard.SetFile(path);
     ShowTitle();
 }
 
 void CGameSession::SetTimeSource(TimeSource now)
 {
     // A running stretch goes on from the new source's present.
-    const bool running = m_clock.IsRunning();
-    m_clock.SetRunning(false, m_now());
+    GameClock* clock = PlayClock();
+    const bool running = clock && clock->IsRunning();
+    if (clock)
+        clock->SetRunning(false, m_now());
     m_now = std::move(now);
-    m_clock.SetRunning(running, m_now());
+    if (clock)
+        clock->SetRunning(running, m_now());
 }
 
 int CGameSession::SecondsPlayed() const
 {
-    return int(m_clock.Elapsed(m_now()).count() / 1000);
+    return int(Clock().Elapsed(m_now()).count() / 1000);
 }
 
 bool CGameSession::CanPlay() const
@@ -169,7 +178,8 @@ void CGameSession::UpdateClock()
         !m_pView->Timers().IsRunning(CKorvanView::TIMER_LOAD_LEVEL) &&
         !m_pView->Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE))
         m_bPlaying = true;
-    m_clock.SetRunning(CanPlay(), m_now());
+    if (GameClock* clock = PlayClock())
+        clock->SetRunning(CanPlay(), m_now());
     const QString text = Records::FormatTime(SecondsPlayed());
     if (m_pClockPane && m_pClockPane->text() != text)
         m_pClockPane->setText(text);
@@ -192,9 +202,9 @@ bool CGameSession::eventFilter(QObject* watched, QEvent* event)
 
 QString CGameSession::SolvedMessage(int seconds)
 {
-    const QString name = m_onBoard.Name();
+    const QString name = PuzzleNames::Name(OnBoard());
     const QString time = Records::FormatTime(seconds);
-    const QString key = RecordKey(m_onBoard);
+    const QString key = RecordKey(OnBoard());
     if (key.isEmpty())
         return tr("%1 solved in %2").arg(name, time);
     // Solved again after an undo: counted once.
@@ -216,18 +226,19 @@ void CGameSession::OnSolved()
         UpdateClock();
         m_bPlaying = false;
         m_bSolved = true;
-        m_clock.SetRunning(false, m_now());
+        if (GameClock* clock = PlayClock())
+            clock->SetRunning(false, m_now());
         Say(SolvedMessage(SecondsPlayed()));
     }
-    if (m_onBoard.GetKind() == PuzzleOnBoard::Kind::Random)
+    if (OnBoard().GetKind() == PuzzleOnBoard::Kind::Random)
         StartNextRandom();
     else if (m_pView)
-        m_pView->StartNextLevel();
+        m_pView->Loader().StartNextLevel();
 }
 
 void CGameSession::ShowTitle()
 {
-    m_frame.setWindowTitle(m_onBoard.Title());
+    m_frame.setWindowTitle(PuzzleNames::Title(OnBoard()));
 }
 
 void CGameSession::Say(const QString& text)

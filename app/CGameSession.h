@@ -14,8 +14,8 @@
 
 #include "app/CKorvanView.h"
 #include "app/CPuzzleMaker.h"
-#include "app/PuzzleOnBoard.h"
 #include "model/GameClock.h"
+#include "model/PuzzleOnBoard.h"
 #include "platform/Records.h"
 
 namespace ostrel {
@@ -34,9 +34,10 @@ public:
     // bar; a child of the frame.
     CGameSession(CPuzzleApp& app, CMainFrame& frame);
 
-    const PuzzleOnBoard& OnBoard() const { return m_onBoard; }
-    // The game on the board has been written to path.
-    void OnSaved(const QString& path);
+    // The puzzle on the board, as the view's play session knows it.
+    const PuzzleOnBoard& OnBoard() const;
+    // The game on the board has been written to a file.
+    void OnSaved();
     // Turns in a random puzzle made from kind and seed; solving it brings
     // the next seed's puzzle of the same kind.
     void StartRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed, const std::string& document);
@@ -46,7 +47,8 @@ public:
     CPuzzleMaker& NextPuzzleMaker() { return m_nextMaker; }
 
     Records& GetRecords() { return m_records; }
-    const GameClock& Clock() const { return m_clock; }
+    // The play session's clock, which this object runs and stops.
+    const GameClock& Clock() const;
     // Whole seconds played on the puzzle on the board.
     int SecondsPlayed() const;
     QLabel* ClockPane() const { return m_pClockPane.data(); }
@@ -60,7 +62,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void OnLoaded(CKorvanView::Loaded what, int level, const QString& file);
+    void OnLoaded();
+    // The view's session's clock; none once the view has gone.
+    GameClock* PlayClock();
     void OnSolved();
     void StartNextRandom();
     // Asks the view for a random puzzle; advancing: it follows a solved one.
@@ -78,13 +82,9 @@ private:
     CMainFrame& m_frame;
     // The frame's view, which goes before this object when the frame closes.
     QPointer<CKorvanView> m_pView;
-    PuzzleOnBoard m_onBoard;
-    // The random puzzle asked of the view, until it turns in.
-    PuzzleOnBoard m_pendingRandom;
     PuzzleOnBoard::RandomKind m_lastRandomKind;
     CPuzzleMaker m_nextMaker;
     Records m_records;
-    GameClock m_clock;
     // Owned by the status bar, which may go first when the frame closes.
     QPointer<QLabel> m_pClockPane;
     QTimer m_tick;

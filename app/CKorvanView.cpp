@@ -2,18 +2,11 @@
 
 #include <GL/gl.h>
 
-#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
-#include <cmath>
-#include <sstream>
-#include <utility>
 
-#include "app/CPuzzleApp.h"
 #include "app/StartupTrace.h"
-#include "document/GameFile.h"
-#include "document/PuzzleReader.h"
 #include "model/Board.h"
 #include "model/KeyboardPlay.h"
 #include "model/VisibleArea.h"
@@ -25,13 +18,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
-
-std::string LocalPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
 void* ResolveGl(const char* name)
 {
     QOpenGLContext* context = QOpenGLContext::currentContext();
@@ -41,7 +27,7 @@ void* ResolveGl(const char* name)
 }  // namespace
 
 CKorvanView::CKorvanView(CPuzzleApp* app, QWidget* parent)
-    : CBaseView(parent), m_pApp(app), m_timers([this](int id) { OnTimer(id); }, this)
+    : CBaseView(parent), m_pApp(app), m_timers([this](int id) { OnTimer(id); }, this), m_loader(*this, app)
 {
     setObjectName(QStringLiteral("CKorvanView"));
 }
@@ -141,30 +127,16 @@ void CKorvanView::Render()
 void CKorvanView::OnDraw()
 {
     ++m_nFramesDrawn;
-    DrawScene();
-    StartupTrace::Program().Mark("first-draw");
-}
-
-void CKorvanView::DrawScene()
-{
     m_scene.Draw(m_renderMode);
-}
-
-unsigned CKorvanView::PickScene(double px, double py)
-{
-    // Records stand in drawing order: the object drawn first under the
-    // pointer wins, whatever its depth.
-    return m_scene.Pick(px, py).name;
+    StartupTrace::Program().Mark("first-draw");
 }
 
 void CKorvanView::StartFlip(int timer)
 {
-    // A turn-over is a move from its first moment: the hint's outline goes
-    // now, not at the first step of the turn, which a busy machine may delay.
-    if (m_pBoard && m_pBoard->current) {
+    // The hint's search is out of date from the turn-over's first moment.
+    if (m_pBoard && m_pBoard->current)
         BoardChanging();
-        m_pBoard->hintTrias.clear();
-    }
+    m_session.StartTurnOver(timer == TIMER_FLIP_X ? PlaySession::Axis::X : PlaySession::Axis::Y);
     m_timers.Start(timer, kFlipInterval);
 }
 
@@ -174,7 +146,9 @@ void CKorvanView::PickAt(double x, double y)
         return;
     const double ratio = devicePixelRatioF();
     makeCurrent();
-    const unsigned name = PickScene(x * ratio, y * ratio);
+    // Records stand in drawing order: the object drawn first under the
+    // pointer wins, whatever its depth.
+    const unsigned name = m_scene.Pick(x * ratio, y * ratio).name;
     doneCurrent();
     if (name == 0)
         m_pBoard->SelectPiece(Board::kDeselectAll);
@@ -197,15 +171,8 @@ QPointF CKorvanView::BoardToClient(float x, float y) const
 {
     if (!m_pBoard || !m_pCamera)
         return {};
-    // The board turns about its x axis, then the camera backs away along z
-    // and projects with its field of view and aspect.
-    const float angle = float(m_pBoard->turn.Angle()) * kDegreesToRadians;
-    const double ey = double(y) * std::cos(angle);
-    const double ez = double(y) * std::sin(angle) + double(m_pCamera->Position().z);
-    const double f = 1.0 / std::tan(double(m_pCamera->Fovy()) * 0.5 * double(kDegreesToRadians));
-    const double ndcX = f / double(m_pCamera->Aspect()) * double(x) / -ez;
-    const double ndcY = f * ey / -ez;
-    return QPointF((ndcX + 1.0) * 0.5 * width(), (1.0 - ndcY) * 0.5 * height());
+    const BoardScene::Point p = m_scene.BoardToWindow(x, y, width(), height());
+    return QPointF(p.x, p.y);
 }
 
 void CKorvanView::mousePressEvent(QMouseEvent* event)
@@ -215,14 +182,12 @@ void CKorvanView::mousePressEvent(QMouseEvent* event)
         return;
     }
     FinishKeyMove();
-    m_bCaptured = true;
     m_lastX = event->position().x();
     m_lastY = event->position().y();
     PickAt(m_lastX, m_lastY);
-    // The move begins with the piece just picked as the current one, so
-    // that undoing it leaves that piece current where it was.
+    // The move begins with the piece just picked as the current one.
     if (m_pBoard)
-        m_history.BeginMove(*m_pBoard);
+        m_session.Press();
     Render();
 }
 
@@ -234,12 +199,12 @@ void CKorvanView::mouseMoveEvent(QMouseEvent* event)
     }
     const double x = event->position().x();
     const double y = event->position().y();
-    if (m_bCaptured && m_pBoard) {
+    if (m_session.Holding() && m_pBoard) {
         BoardChanging();
         // Board units per device pixel, so that the piece follows the
         // pointer one to one; screen-down is board-down.
         const double k = BoardUnitsPerPixel();
-        m_pBoard->Drag(float(k * (x - m_lastX)), float(-(k * (y - m_lastY))));
+        m_session.Drag(float(k * (x - m_lastX)), float(-(k * (y - m_lastY))));
     }
     m_lastX = x;
     m_lastY = y;
@@ -252,83 +217,31 @@ void CKorvanView::mouseReleaseEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    m_bCaptured = false;
-    if (m_pBoard) {
-        m_history.BeginMove(*m_pBoard);
-        DropCurrent();
-    }
+    if (m_pBoard)
+        LetGo(true);
     Render();
 }
 
-void CKorvanView::DropCurrent()
+void CKorvanView::LetGo(bool release)
 {
     BoardChanging();
-    m_pBoard->Drop();
-    if (m_pBoard->current)
-        VisibleArea::Of(*m_pBoard).BringBack(*m_pBoard, *m_pBoard->current);
-    // A drop while a turn-over still runs ends the move with the turn-over.
-    if (!Flipping())
-        m_history.EndMove(*m_pBoard);
-    if (m_pBoard->IsSolved() && m_pApp)
+    // A piece let go wholly out of sight comes back just inside.
+    const VisibleArea sight = VisibleArea::Of(*m_pBoard);
+    const bool solved = release ? m_session.Release(&sight) : m_session.LetGo(&sight);
+    if (solved && m_pApp)
         OnSolved();
     CommandsChanged();
 }
 
-void CKorvanView::AdvanceLevel()
-{
-    if (!m_bAdvancing)
-        m_nLevelBeforeAdvance = m_pApp->GetCurrentLevel();
-    const int next = m_pApp->GetCurrentLevel() + 1;
-    StartLevel(next);
-    m_bAdvancing = true;
-    m_pApp->SetCurrentLevel(next);
-}
-
-void CKorvanView::CancelAdvance()
-{
-    m_timers.Kill(TIMER_LOAD_LEVEL);
-    m_bAdvancing = false;
-    m_nPendingLevel = 0;
-    m_pendingDocument.clear();
-    if (m_pApp)
-        m_pApp->SetCurrentLevel(m_nLevelBeforeAdvance);
-    // The board, part turned away, turns on round into view.
-    m_timers.Start(TIMER_SPIN, kLoadInterval);
-}
-
 void CKorvanView::FinishKeyMove()
 {
-    if (m_pBoard && m_history.MoveOpen() && !m_bCaptured && !Flipping())
-        DropCurrent();
-}
-
-bool CKorvanView::Flipping() const
-{
-    return m_timers.IsRunning(TIMER_FLIP_X) || m_timers.IsRunning(TIMER_FLIP_Y);
-}
-
-void CKorvanView::FlipEnded()
-{
-    BoardChanging();
-    if (!m_bCaptured && !Flipping())
-        m_history.EndMove(*m_pBoard);
-    CommandsChanged();
+    if (m_pBoard && m_session.KeyMoveOpen())
+        LetGo(false);
 }
 
 bool CKorvanView::Busy() const
 {
-    return m_bPassive || !m_pBoard || m_bCaptured || Flipping() || m_timers.IsRunning(TIMER_LOAD_FILE) ||
-           (m_timers.IsRunning(TIMER_LOAD_LEVEL) && !m_bAdvancing);
-}
-
-bool CKorvanView::CanUndo() const
-{
-    return m_history.CanUndo() || m_history.MoveOpen();
-}
-
-bool CKorvanView::CanRedo() const
-{
-    return m_history.CanRedo();
+    return m_bPassive || !m_pBoard || m_session.MoveUnderWay() || m_loader.Loading();
 }
 
 void CKorvanView::CommandsChanged()
@@ -342,13 +255,12 @@ void CKorvanView::Undo()
     if (Busy())
         return;
     FinishKeyMove();
-    if (!m_history.CanUndo())
+    if (!m_session.CanUndo())
         return;
-    if (m_bAdvancing)
-        CancelAdvance();
+    if (m_loader.Advancing())
+        m_loader.CancelAdvance();
     BoardChanging();
-    m_history.Undo(*m_pBoard);
-    m_pBoard->PostProgress();
+    m_session.Undo();
     CommandsChanged();
     Render();
 }
@@ -358,12 +270,12 @@ void CKorvanView::Redo()
     if (Busy())
         return;
     FinishKeyMove();
-    if (!m_history.CanRedo())
+    if (!m_session.CanRedo())
         return;
     BoardChanging();
-    m_history.Redo(*m_pBoard);
+    m_session.Redo();
     // A move that solved the board solves it again.
-    if (m_pBoard->IsSolved() && m_pApp && !m_bAdvancing)
+    if (m_session.IsSolved() && m_pApp && !m_loader.Advancing())
         OnSolved();
     CommandsChanged();
     Render();
@@ -371,13 +283,11 @@ void CKorvanView::Redo()
 
 void CKorvanView::GatherPieces()
 {
-    if (Busy() || m_bAdvancing)
+    if (Busy() || m_loader.Advancing())
         return;
     FinishKeyMove();
     BoardChanging();
-    m_history.BeginMove(*m_pBoard);
-    VisibleArea::Of(*m_pBoard).Gather(*m_pBoard);
-    m_history.EndMove(*m_pBoard);
+    m_session.Gather(VisibleArea::Of(*m_pBoard));
     CommandsChanged();
     Render();
 }
@@ -403,25 +313,20 @@ void CKorvanView::keyPressEvent(QKeyEvent* event)
         // Shift+arrows move the current piece by half a tria width or one row.
         if (m_pBoard && m_pBoard->current) {
             BoardChanging();
-            m_history.BeginMove(*m_pBoard);
-            KeyboardPlay::MoveCurrent(*m_pBoard, key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0,
-                                      key == Qt::Key_Up ? 1 : key == Qt::Key_Down ? -1 : 0);
+            m_session.StepCurrent(key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0,
+                                  key == Qt::Key_Up ? 1 : key == Qt::Key_Down ? -1 : 0);
             CommandsChanged();
         }
     } else if (arrow) {
-        if (m_pBoard && m_pBoard->current)
-            m_history.BeginMove(*m_pBoard);
         StartFlip(key == Qt::Key_Left || key == Qt::Key_Right ? TIMER_FLIP_X : TIMER_FLIP_Y);
     } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        if (m_pBoard && !m_bCaptured) {
+        if (m_pBoard && !m_session.Holding()) {
             FinishKeyMove();
             KeyboardPlay::SelectNext(*m_pBoard, key == Qt::Key_Tab && !shift);
         }
     } else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (m_pBoard && !m_bCaptured) {
-            m_history.BeginMove(*m_pBoard);
-            DropCurrent();
-        }
+        if (m_pBoard && !m_session.Holding())
+            LetGo(false);
     }
     Render();
 }
@@ -454,171 +359,7 @@ void CKorvanView::OnSolved()
     if (m_solvedHandler)
         m_solvedHandler();
     else
-        StartNextLevel();
-}
-
-void CKorvanView::StartNextLevel()
-{
-    if (m_pApp)
-        AdvanceLevel();
-}
-
-void CKorvanView::AdvanceToDocument(const std::string& document)
-{
-    if (!m_pApp)
-        return;
-    if (!m_bAdvancing)
-        m_nLevelBeforeAdvance = m_pApp->GetCurrentLevel();
-    StartDocument(document);
-    m_bAdvancing = true;
-}
-
-void CKorvanView::StartLevel(int id)
-{
-    BoardChanging();
-    ++m_nLoadRequests;
-    m_bAdvancing = false;
-    m_nPendingLevel = id;
-    m_pendingDocument.clear();
-    m_timers.Start(TIMER_LOAD_LEVEL, kLoadInterval);
-}
-
-void CKorvanView::StartDocument(const std::string& document)
-{
-    BoardChanging();
-    ++m_nLoadRequests;
-    m_bAdvancing = false;
-    m_pendingDocument = document;
-    m_timers.Start(TIMER_LOAD_LEVEL, kLoadInterval);
-}
-
-bool CKorvanView::LoadDocument(const std::string& document)
-{
-    if (!m_pBoard)
-        return false;
-    BoardChanging();
-    PuzzleReader reader(m_pBoard);
-    const bool loaded = reader.LoadText(document);
-    m_history.Clear();
-    CommandsChanged();
-    RefreshLayout();
-    return loaded;
-}
-
-void CKorvanView::AnnounceLoad(Loaded what, int level, const QString& file)
-{
-    if (m_loadedHandler)
-        m_loadedHandler(what, level, file);
-}
-
-bool CKorvanView::LoadLevel(int id)
-{
-    if (!m_pBoard)
-        return false;
-    if (id > kLastLevel)
-        id = kLastLevel;
-    BoardChanging();
-    PuzzleReader reader(m_pBoard);
-    const bool loaded = reader.LoadResource(id);
-    m_history.Clear();
-    CommandsChanged();
-    RefreshLayout();
-    return loaded;
-}
-
-bool CKorvanView::SetGameFile(const QString& path, QString* reason)
-{
-    // The text is read now and parsed once the board has turned away, so
-    // what loads is what was checked, whatever happens to the file meanwhile.
-    GameFile file;
-    if (!file.ReadGame(LocalPath(path))) {
-        if (reason)
-            *reason = ReasonText(file);
-        return false;
-    }
-    BoardChanging();
-    ++m_nLoadRequests;
-    m_strGameFile = path;
-    m_pendingGameText = file.Bytes();
-    m_timers.Start(TIMER_LOAD_FILE, kLoadInterval);
-    return true;
-}
-
-bool CKorvanView::HoldsGame(const QString& path, QString* reason)
-{
-    GameFile file;
-    if (file.ReadGame(LocalPath(path)))
-        return true;
-    if (reason)
-        *reason = ReasonText(file);
-    return false;
-}
-
-QString CKorvanView::ReasonText(const GameFile& file)
-{
-    if (file.IsNotAGame())
-        return tr("Not an Ostrel game.");
-    // The system's reason, as a sentence.
-    QString text = QString::fromLocal8Bit(file.Reason().c_str());
-    if (!text.isEmpty()) {
-        text[0] = text[0].toUpper();
-        text += QLatin1Char('.');
-    }
-    return text;
-}
-
-bool CKorvanView::SaveGameFile(const QString& path, QString* reason)
-{
-    // A game file or level chosen a moment ago and not yet on the board is
-    // the game now: it goes on the board first, so that a game file is never
-    // overwritten with the game it replaces, nor with an empty board. A
-    // solved board on its way to the next level is still the player's game
-    // (its last move can be taken back), and is saved as it is.
-    if (m_timers.IsRunning(TIMER_LOAD_FILE))
-        LoadPendingGame();
-    if (m_timers.IsRunning(TIMER_LOAD_LEVEL) && !m_bAdvancing)
-        LoadPendingLevel();
-    std::ostringstream text;
-    m_scene.Root().Write(text);
-
-    GameFile file;
-    if (file.Write(LocalPath(path), text.str()))
-        return true;
-    if (reason)
-        *reason = QString::fromLocal8Bit(file.Reason().c_str());
-    return false;
-}
-
-void CKorvanView::LoadPendingGame()
-{
-    m_timers.Kill(TIMER_LOAD_FILE);
-    BoardChanging();
-    PuzzleReader reader(m_pBoard);
-    reader.LoadText(m_pendingGameText);
-    m_pendingGameText.clear();
-    m_history.Clear();
-    CommandsChanged();
-    RefreshLayout();
-    m_pBoard->PostProgress();
-    m_timers.Start(TIMER_SPIN, kLoadInterval);
-    StartupTrace::Program().Mark("puzzle-loaded");
-    AnnounceLoad(Loaded::File, 0, m_strGameFile);
-}
-
-void CKorvanView::LoadPendingLevel()
-{
-    m_timers.Kill(TIMER_LOAD_LEVEL);
-    m_bAdvancing = false;
-    // A document asked for after the last level wins, and the reverse.
-    const Loaded what = m_pendingDocument.empty() ? Loaded::Level : Loaded::Document;
-    if (what == Loaded::Document)
-        LoadDocument(std::exchange(m_pendingDocument, {}));
-    else
-        LoadLevel(m_nPendingLevel);
-    m_pBoard->PostProgress();
-    m_timers.Start(TIMER_SPIN, kLoadInterval);
-    StartupTrace::Program().Mark("puzzle-loaded");
-    AnnounceLoad(what, m_nPendingLevel, {});
+        m_loader.StartNextLevel();
 }
 
 void CKorvanView::ToggleTriaGrid()
@@ -686,23 +427,17 @@ void CKorvanView::OnTimer(int id)
         }
         break;
     case TIMER_LOAD_FILE:
-        if (!m_pBoard->TurnAwayStep())
-            LoadPendingGame();
-        break;
     case TIMER_LOAD_LEVEL:
-        if (!m_pBoard->TurnAwayStep())
-            LoadPendingLevel();
+        m_loader.OnTimer(id);
         break;
     case TIMER_FLIP_X:
-        if (!m_pBoard->FlipStepX()) {
-            m_timers.Kill(TIMER_FLIP_X);
-            FlipEnded();
-        }
-        break;
     case TIMER_FLIP_Y:
-        if (!m_pBoard->FlipStepY()) {
-            m_timers.Kill(TIMER_FLIP_Y);
-            FlipEnded();
+        // The step that completes the turn-over ends the move, unless the
+        // pointer still holds the piece or the other turn-over runs.
+        if (!m_session.TurnOverStep(id == TIMER_FLIP_X ? PlaySession::Axis::X : PlaySession::Axis::Y)) {
+            m_timers.Kill(id);
+            BoardChanging();
+            CommandsChanged();
         }
         break;
     case TIMER_PREVIEW:

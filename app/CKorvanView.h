@@ -1,26 +1,25 @@
 // CKorvanView: the view in which the puzzle is drawn and played. It owns the
-// scene (camera, light, board), turns mouse and keys into board operations,
-// runs the game's animations on its timers, loads levels and saved games into
-// the board and writes the board to a file. A passive instance only shows a
-// level turning, for the New Game preview.
+// scene (camera, light, board) and the play session on its board, turns mouse
+// and keys into the session's moves, and runs the game's animations on its
+// timers; its loader turns puzzles in on the board. A passive instance only
+// shows a level turning, for the New Game preview.
 #pragma once
 
 #include <QMetaObject>
 #include <QPointF>
 #include <QString>
 #include <functional>
-#include <string>
 
 #include "app/CBaseView.h"
 #include "app/CHintRunner.h"
-#include "model/BoardScene.h"
-#include "model/UndoHistory.h"
+#include "app/CPuzzleLoader.h"
+#include "scene/BoardScene.h"
+#include "model/PlaySession.h"
 #include "platform/TimerTable.h"
 #include "render/RenderMode.h"
 
 namespace ostrel {
 
-class GameFile;
 class CPuzzleApp;
 class Notifier;
 
@@ -38,7 +37,6 @@ public:
     static constexpr int kLoadInterval = 100;
     static constexpr int kFlipInterval = 10;
     static constexpr int kPreviewInterval = 100;
-    static constexpr int kLastLevel = 148;
 
     // app receives the current level when a board is solved; a preview has none.
     explicit CKorvanView(CPuzzleApp* app, QWidget* parent = nullptr);
@@ -54,24 +52,12 @@ public:
 
     void StartPreviewRedraw();
     void StartSpin();
-    void StartLevel(int id);
-    bool LoadLevel(int id);
-    // A puzzle document made by the program (a random puzzle): turned in as
-    // a level is, or loaded at once.
-    void StartDocument(const std::string& document);
-    bool LoadDocument(const std::string& document);
-    // Moves on to the level after the current one and makes it current.
-    void StartNextLevel();
-    // Moves on from a solved board to a puzzle document, as StartNextLevel
-    // moves on to a level: Undo while it turns in keeps the solved puzzle.
-    void AdvanceToDocument(const std::string& document);
-    // Reads the saved game at path and starts loading it onto the board.
-    // False, with nothing changed and why in reason, when the file cannot be
-    // read or holds no game (GameFile's rules).
-    bool SetGameFile(const QString& path, QString* reason = nullptr);
-    // Writes the board's document to path whole or not at all; false, with
-    // the system's reason in reason, when it could not be written.
-    bool SaveGameFile(const QString& path, QString* reason = nullptr);
+    // Loads levels, documents and saved games onto the board, and saves it.
+    CPuzzleLoader& Loader() { return m_loader; }
+    const CPuzzleLoader& Loader() const { return m_loader; }
+    // The game on the board: its moves, its puzzle, its clock.
+    const PlaySession& Session() const { return m_session; }
+    PlaySession& Session() { return m_session; }
     // Draws the scene now, once.
     void Render();
     void ToggleTriaGrid();
@@ -87,16 +73,9 @@ public:
     void SetMessageSink(std::function<void(const QString&)> sink) { m_messageSink = std::move(sink); }
     CHintRunner& Hints() { return m_hint; }
 
-    // What the view has just turned in on the board, for whoever names the
-    // puzzle; level: the level id asked for, file: the saved game's path.
-    enum class Loaded { Level, File, Document };
-    using LoadedHandler = std::function<void(Loaded what, int level, const QString& file)>;
-    void SetLoadedHandler(LoadedHandler handler) { m_loadedHandler = std::move(handler); }
     // Called when a move solves the board; without a handler the next level
     // turns in.
     void SetSolvedHandler(std::function<void()> handler) { m_solvedHandler = std::move(handler); }
-    // How many loads (level, file, document) have been asked for so far.
-    long LoadRequests() const { return m_nLoadRequests; }
 
     // Undo and Redo: each move (a drag ended by its drop, a whole turn-over,
     // a gather, keyboard moves ended by their drop) is one step. Undo right
@@ -104,19 +83,12 @@ public:
     // level. Nothing happens while a move or a load is under way.
     void Undo();
     void Redo();
-    bool CanUndo() const;
-    bool CanRedo() const;
+    bool CanUndo() const { return m_session.CanUndo(); }
+    bool CanRedo() const { return m_session.CanRedo(); }
     // Gather Pieces: the pieces not placed back in sight around the board.
     void GatherPieces();
     // Told whenever what Undo and Redo can do may have changed.
     void SetCommandsListener(std::function<void()> listener) { m_commandsListener = std::move(listener); }
-    const UndoHistory& History() const { return m_history; }
-
-    // Whether path holds a puzzle document: it opens, holds a complete tag and
-    // a board of a size the game plays. Reads it into a scratch board only;
-    // reason receives why not, as a sentence for the player.
-    static bool HoldsGame(const QString& path, QString* reason = nullptr);
-    static QString ReasonText(const GameFile& file);
 
     // Where a point of the board plane (board units) appears in the view, in
     // the widget's own (logical) pixels, for the board's current turn.
@@ -131,8 +103,6 @@ public:
     RenderMode GetRenderMode() const { return m_renderMode; }
     // How many passes over the scene have been drawn; for checks and traces.
     long FramesDrawn() const { return m_nFramesDrawn; }
-    const QString& GetGameFile() const { return m_strGameFile; }
-    int GetPendingLevel() const { return m_nPendingLevel; }
 
     bool m_bTriaGrid = false;
     bool m_bIndices = false;
@@ -153,10 +123,10 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The loader turns puzzles in through the view's board, timers and session.
+    friend class CPuzzleLoader;
+
     void OnTimer(int id);
-    // Parses the chosen game file's text onto the board and turns it into view.
-    void LoadPendingGame();
-    void LoadPendingLevel();
     // Whatever was searched on the board as it stood is out of date now.
     void BoardChanging() { m_hint.Drop(); }
     void OnHint(const HintSearch::Hint& hint, int piece, bool flippedX, bool flippedY);
@@ -164,63 +134,36 @@ private:
     void PickAt(double x, double y);
     // Starts turning the current piece over with the given flip timer.
     void StartFlip(int timer);
-    void OnSolved();
-    void AnnounceLoad(Loaded what, int level, const QString& file);
-    // The board's Drop as a player's drop: a piece let go wholly out of
-    // sight comes back just inside, the move ends, and a solved board moves
-    // on to the next level.
-    void DropCurrent();
-    // Keyboard moves not yet dropped are dropped, as if the piece were let go.
+    // The current piece is let go (release: by the pointer); a solved board
+    // moves on.
+    void LetGo(bool release);
+    // Keyboard moves not yet let go are let go, as if the piece were dropped.
     void FinishKeyMove();
-    // A turn-over has ended; the move ends with it unless the mouse still
-    // holds the piece or the other turn-over still runs.
-    void FlipEnded();
-    void AdvanceLevel();
-    // Undo of the move that solved the board: the level stays.
-    void CancelAdvance();
-    bool Flipping() const;
+    void OnSolved();
     // A move or a load under way: Undo, Redo and Gather wait for its end.
     bool Busy() const;
     void CommandsChanged();
-
-    // The scene passes, through the scene driver that the offscreen tools and
-    // the benchmarks use too. They only need the context current.
-    void DrawScene();
-    // The first name of the first hit record, or 0 for no hit (or an
-    // overflowing buffer). px, py: device pixels, y growing downwards.
-    unsigned PickScene(double px, double py);
     void ReleaseGl();
 
     CPuzzleApp* m_pApp;
     RenderMode m_renderMode = RenderMode::Draw;
-    int m_nPendingLevel = 0;
-    std::string m_pendingDocument;
-    long m_nLoadRequests = 0;
-    LoadedHandler m_loadedHandler;
     std::function<void()> m_solvedHandler;
-    QString m_strGameFile;
-    // The game file's text, read when it was chosen, until the board has
-    // turned away and it is parsed.
-    std::string m_pendingGameText;
     // Widget pixels of the last press or move.
     double m_lastX = 0.0;
     double m_lastY = 0.0;
     // Edge-on: the first spin or load turns it into view.
     BoardScene m_scene{90};
+    PlaySession m_session{m_scene.GetBoard()};
     // The scene's, once the view has set it up.
     Camera* m_pCamera = nullptr;
     Board* m_pBoard = nullptr;
 
     TimerTable m_timers;
+    CPuzzleLoader m_loader;
     CHintRunner m_hint;
     std::function<void(const QString&)> m_messageSink;
     Notifier* m_pNotifier = nullptr;
-    UndoHistory m_history;
     std::function<void()> m_commandsListener;
-    // Set while the board turns away after a solve, until the next level loads.
-    bool m_bAdvancing = false;
-    int m_nLevelBeforeAdvance = 0;
-    bool m_bCaptured = false;
     int m_viewportWidth = 0;
     int m_viewportHeight = 0;
     long m_nFramesDrawn = 0;

@@ -241,7 +241,7 @@ bool CMainFrame::LoadCurrentFile(QString* reason)
     if (path.isEmpty())
         return false;
     QString why;
-    if (!m_pView->SetGameFile(path, &why)) {
+    if (!m_pView->Loader().SetGameFile(path, &why)) {
         // A current game file that has since been overwritten with something
         // that is not a game stops being the current game file, so that no
         // later save writes over it. One that is gone stays: the next save
@@ -265,11 +265,11 @@ void CMainFrame::ReportOpenFailure(const QString& path, const QString& reason)
 
 bool CMainFrame::SaveTo(const QString& path, QString* reason)
 {
-    if (!m_pView->SaveGameFile(path, reason))
+    if (!m_pView->Loader().SaveGameFile(path, reason))
         return false;
     m_app.AddToRecentFileList(path);
     m_bNeedsFileName = false;
-    m_pSession->OnSaved(path);
+    m_pSession->OnSaved();
     return true;
 }
 
@@ -337,7 +337,7 @@ void CMainFrame::OnFileNewGame()
         m_app.SetCurrentLevel(dlg.m_nLevel);
         // The new game has no file of its own yet.
         m_bNeedsFileName = true;
-        m_pView->StartLevel(dlg.m_nLevel);
+        m_pView->Loader().StartLevel(dlg.m_nLevel);
     }
     // The preview's board told the status bar its own size; the game's
     // board tells it again.

@@ -58,7 +58,7 @@ void CNewGameDlg::OnCreate()
         m_pPreview->SetNotifier(m_pShareView->GetNotifier());
     m_pPreview->setGeometry(0, 0, 100, 100);
     m_pPreview->InitPreview();
-    m_pPreview->LoadLevel(m_nLevel);
+    m_pPreview->Loader().LoadLevel(m_nLevel);
 }
 
 void CNewGameDlg::OnInitDialog()
@@ -69,7 +69,7 @@ void CNewGameDlg::OnInitDialog()
     // The template's order, which is also the order of the focus chain:
     // levels 1 to 9, the headers, OK and Cancel, then the last three levels.
     auto makeButton = [&](int index) {
-        const int id = kFirstLevel + index;
+        const int id = Levels::kFirst + index;
         auto* button = new QRadioButton(QString::number(index % 4 + 1), this);
         button->setObjectName(QString::number(id));
         // The caption stands left of the button.
@@ -110,7 +110,7 @@ void CNewGameDlg::OnInitDialog()
     m_ok.raise();
     m_cancel.raise();
 
-    for (int index = 9; index < kLevels; ++index)
+    for (int index = 9; index < Levels::kCount; ++index)
         makeButton(index);
 
     // The focus chain in the template's order.
@@ -142,17 +142,16 @@ void CNewGameDlg::UpdateTabStop()
 
 int CNewGameDlg::LevelAfterKey(int id, int key)
 {
-    constexpr int kPerBand = 4;
-    const int index = id - kFirstLevel;
+    const int index = id - Levels::kFirst;
     switch (key) {
     case Qt::Key_Left:
-        return kFirstLevel + (index + kLevels - 1) % kLevels;
+        return Levels::kFirst + (index + Levels::kCount - 1) % Levels::kCount;
     case Qt::Key_Right:
-        return kFirstLevel + (index + 1) % kLevels;
+        return Levels::kFirst + (index + 1) % Levels::kCount;
     case Qt::Key_Up:
-        return kFirstLevel + (index + kLevels - kPerBand) % kLevels;
+        return Levels::kFirst + (index + Levels::kCount - Levels::kPerBand) % Levels::kCount;
     case Qt::Key_Down:
-        return kFirstLevel + (index + kPerBand) % kLevels;
+        return Levels::kFirst + (index + Levels::kPerBand) % Levels::kCount;
     default:
         return 0;
     }
@@ -187,8 +186,8 @@ bool CNewGameDlg::eventFilter(QObject* watched, QEvent* event)
 
 QRadioButton* CNewGameDlg::LevelButton(int id) const
 {
-    const int index = id - kFirstLevel;
-    if (index < 0 || index >= kLevels)
+    const int index = id - Levels::kFirst;
+    if (index < 0 || index >= Levels::kCount)
         return nullptr;
     return m_buttons[std::size_t(index)];
 }
@@ -197,7 +196,7 @@ void CNewGameDlg::OnLevelButton(unsigned id)
 {
     m_nLevel = int(id);
     // A level without a document leaves the preview as it was.
-    m_pPreview->LoadLevel(m_nLevel);
+    m_pPreview->Loader().LoadLevel(m_nLevel);
     m_pPreview->Render();
 }
 

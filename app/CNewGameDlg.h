@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <array>
 
+#include "model/Levels.h"
 #include "ui/CGroupHeader.h"
 
 namespace ostrel {
@@ -18,8 +19,6 @@ class CKorvanView;
 class CNewGameDlg : public QDialog {
 public:
     static constexpr int IDD = 101;
-    static constexpr int kFirstLevel = 137;
-    static constexpr int kLevels = 12;
     static constexpr int IDC_NOVICE = 1011;
     static constexpr int IDC_CHALLENGE = 1012;
     static constexpr int IDC_CRYPTIC = 1013;
@@ -73,7 +72,7 @@ private:
     CGroupHeader m_noviceHeader;
     CGroupHeader m_challengeHeader;
     CGroupHeader m_crypticHeader;
-    std::array<QRadioButton*, kLevels> m_buttons{};
+    std::array<QRadioButton*, Levels::kCount> m_buttons{};
     QButtonGroup m_levels;
     QPushButton m_ok;
     QPushButton m_cancel;

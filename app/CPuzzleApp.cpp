@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include "app/CMainFrame.h"
 #include "app/DesktopIdentity.h"
 #include "app/StartupTrace.h"
+#include "document/GameFile.h"
 #include "platform/DialogPrompter.h"
 #include "platform/QuitSignals.h"
 #include "ui/CAboutDlg.h"
@@ -89,7 +91,7 @@ bool CPuzzleApp::InitInstance(const QString& gameFile, QString* problem)
         m_pMainWnd->ReportOpenFailure(gameFile, refused);
 
     if (!m_pMainWnd->LoadCurrentFile())
-        m_pMainWnd->GetView()->StartLevel(m_nCurrentLevel);
+        m_pMainWnd->GetView()->Loader().StartLevel(m_nCurrentLevel);
     m_bPuzzleStarted = true;
     StartupTrace::Program().Mark("puzzle-asked");
     return true;
@@ -128,8 +130,12 @@ int CPuzzleApp::ExitInstance()
 
 bool CPuzzleApp::OpenDocumentFile(const QString& path, QString* reason)
 {
-    if (!CKorvanView::HoldsGame(path, reason))
+    std::string why;
+    if (!GameFile::HoldsGame(QFile::encodeName(path).toStdString(), &why)) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(why.c_str());
         return false;
+    }
     AddToRecentFileList(path);
     if (m_pMainWnd && m_pMainWnd->GetView())
         m_pMainWnd->LoadCurrentFile();
@@ -186,11 +192,11 @@ void CPuzzleApp::LoadSettings()
     m_wp.top = read("top", current.top);
     m_wp.right = read("right", current.right);
     m_wp.bottom = read("bottom", current.bottom);
-    m_nCurrentLevel = m_profile.GetProfileInt(kUserSection, QStringLiteral("last_game"), kFirstLevel);
+    m_nCurrentLevel = m_profile.GetProfileInt(kUserSection, QStringLiteral("last_game"), Levels::kFirst);
     // No level comes before the first; ids past the last one the view reads
     // as the last, since solving it stores the next id.
-    if (m_nCurrentLevel < kFirstLevel)
-        m_nCurrentLevel = kFirstLevel;
+    if (m_nCurrentLevel < Levels::kFirst)
+        m_nCurrentLevel = Levels::kFirst;
 
     if (m_wp.left > m_wp.right)
         std::swap(m_wp.left, m_wp.right);

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "model/Levels.h"
 #include "platform/Profile.h"
 #include "platform/RecentFileList.h"
 #include "platform/WindowPlacement.h"
@@ -20,7 +21,6 @@ class QuitSignals;
 
 class CPuzzleApp {
 public:
-    static constexpr int kFirstLevel = 137;
     static constexpr int kRecentFiles = 4;
 
     CPuzzleApp();
@@ -76,7 +76,7 @@ public:
     QFont m_captionFont;
 
 private:
-    int m_nCurrentLevel = kFirstLevel;
+    int m_nCurrentLevel = Levels::kFirst;
     WindowPlacement m_wp;
     Profile m_profile;
     RecentFileList m_recentFiles;

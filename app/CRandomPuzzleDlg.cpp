@@ -163,7 +163,7 @@ void CRandomPuzzleDlg::OnMade(const CPuzzleMaker::Result& result)
     }
     m_status.clear();
     m_document = result.document;
-    m_pPreview->LoadDocument(m_document);
+    m_pPreview->Loader().LoadDocument(m_document);
     m_pPreview->Render();
     m_ok.setEnabled(true);
 }

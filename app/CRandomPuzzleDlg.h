@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/CPuzzleMaker.h"
-#include "app/PuzzleOnBoard.h"
+#include "model/PuzzleOnBoard.h"
 
 namespace ostrel {
 

@@ -5,7 +5,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/PuzzleOnBoard.h"
+#include "app/PuzzleNames.h"
+#include "model/Levels.h"
 #include "platform/Prompter.h"
 #include "platform/Records.h"
 
@@ -13,8 +14,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr int kFirstLevel = 137;
-constexpr int kLastLevel = 148;
 
 }  // namespace
 
@@ -77,10 +76,10 @@ void CRecordsDlg::AddRow(const QString& name, const QString& key)
 void CRecordsDlg::Fill()
 {
     m_table.setRowCount(0);
-    for (int id = kFirstLevel; id <= kLastLevel; ++id)
-        AddRow(PuzzleOnBoard::LevelName(id), Records::LevelKey(id));
+    for (int id = Levels::kFirst; id <= Levels::kLast; ++id)
+        AddRow(PuzzleNames::LevelName(id), Records::LevelKey(id));
     for (const Records::RandomKind& kind : m_records.RandomKinds())
-        AddRow(PuzzleOnBoard::RandomKindName({kind.rows, kind.cols, kind.pieces}),
+        AddRow(PuzzleNames::RandomKindName({kind.rows, kind.cols, kind.pieces}),
                Records::RandomKey(kind.rows, kind.cols, kind.pieces));
 }
 

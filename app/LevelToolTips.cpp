@@ -6,13 +6,14 @@
 #include "app/CNewGameDlg.h"
 #include "document/PuzzleReader.h"
 #include "model/Board.h"
+#include "model/Levels.h"
 #include "platform/Records.h"
 
 namespace ostrel {
 
 void LevelToolTips::Apply(CNewGameDlg& dlg, const Records& records)
 {
-    for (int id = CNewGameDlg::kFirstLevel; id < CNewGameDlg::kFirstLevel + CNewGameDlg::kLevels; ++id)
+    for (int id = Levels::kFirst; id <= Levels::kLast; ++id)
         if (QRadioButton* button = dlg.LevelButton(id))
             button->setToolTip(Text(id, records));
 }

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "document/PuzzleReader.h"
-#include "model/BoardScene.h"
+#include "scene/BoardScene.h"
 #include "render/DisplayLists.h"
 #include "render/OffscreenContext.h"
 

@@ -9,6 +9,7 @@
 
 #include "document/PuzzleReader.h"
 #include "model/Board.h"
+#include "model/Levels.h"
 #include "solver/BoardSnapshot.h"
 #include "solver/HintSearch.h"
 #include "solver/PositionSolver.h"
@@ -18,8 +19,8 @@
 namespace ostrel {
 namespace {
 
-constexpr int kFirstLevel = 137;
-constexpr int kLastLevel = 148;
+constexpr int kFirstLevel = Levels::kFirst;
+constexpr int kLastLevel = Levels::kLast;
 
 BoardSnapshot LevelStart(int id)
 {

@@ -1,5 +1,5 @@
 // ostrel-cli play: loads a document, then applies board operations read from
-// standard input, one a line, as the game view would call them.
+// standard input, one a line, through a play session's scripted operations.
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 
 #include "cli/Commands.h"
 #include "cli/StateJson.h"
-#include "model/UndoHistory.h"
+#include "model/PlaySession.h"
 
 namespace ostrel::cli {
 
@@ -28,24 +28,18 @@ bool ParseFloat(const std::string& text, float& value)
     return true;
 }
 
+// The puzzle a source names, as the session knows it.
+PuzzleOnBoard Puzzle(const Source& source)
+{
+    return source.level ? PuzzleOnBoard::Level(source.level) : PuzzleOnBoard::File(source.file);
+}
+
 struct PlayRun {
     CommandContext& context;
     Session& session;
     std::size_t dumpedUpTo = 0;  // notifications already shown by a dump
     int status = kOk;
-    // Moves as the game view keeps them: a move opens at its first drag or
-    // turn-over step and ends with a drop or a completed turn-over.
-    UndoHistory history;
-
-    // One step of a turn-over; the step that completes it ends the move.
-    bool FlipStep(Board& b, bool x)
-    {
-        history.BeginMove(b);
-        const bool going = x ? b.FlipStepX() : b.FlipStepY();
-        if (!going)
-            history.EndMove(b);
-        return going;
-    }
+    PlaySession play{session.board};
 
     void Dump()
     {
@@ -77,31 +71,15 @@ struct PlayRun {
             void (*apply)(PlayRun&, Board&);
         };
         static const Plain plain[] = {
-            {"drop",
-             [](PlayRun& r, Board& b) {
-                 b.Drop();
-                 r.history.EndMove(b);
-             }},
+            {"drop", [](PlayRun& r, Board&) { r.play.Drop(); }},
             {"solved", [](PlayRun& r, Board& b) { r.context.out << (b.IsSolved() ? "true" : "false") << "\n"; }},
-            {"flipx", [](PlayRun& r, Board& b) { while (r.FlipStep(b, true)) {} }},
-            {"flipy", [](PlayRun& r, Board& b) { while (r.FlipStep(b, false)) {} }},
-            {"flipx-step", [](PlayRun& r, Board& b) { r.FlipStep(b, true); }},
-            {"flipy-step", [](PlayRun& r, Board& b) { r.FlipStep(b, false); }},
-            {"reset",
-             [](PlayRun& r, Board& b) {
-                 b.ResetPieces();
-                 r.history.Clear();
-             }},
-            {"undo",
-             [](PlayRun& r, Board& b) {
-                 if (r.history.Undo(b))
-                     b.PostProgress();
-             }},
-            {"redo",
-             [](PlayRun& r, Board& b) {
-                 if (r.history.Redo(b))
-                     b.PostProgress();
-             }},
+            {"flipx", [](PlayRun& r, Board&) { while (r.play.FlipStep(PlaySession::Axis::X)) {} }},
+            {"flipy", [](PlayRun& r, Board&) { while (r.play.FlipStep(PlaySession::Axis::Y)) {} }},
+            {"flipx-step", [](PlayRun& r, Board&) { r.play.FlipStep(PlaySession::Axis::X); }},
+            {"flipy-step", [](PlayRun& r, Board&) { r.play.FlipStep(PlaySession::Axis::Y); }},
+            {"reset", [](PlayRun& r, Board&) { r.play.ResetPieces(); }},
+            {"undo", [](PlayRun& r, Board&) { r.play.Undo(); }},
+            {"redo", [](PlayRun& r, Board&) { r.play.Redo(); }},
             {"turnaway", [](PlayRun&, Board& b) { b.TurnAwayStep(); }},
             {"spin", [](PlayRun&, Board& b) { b.SpinStep(); }},
             {"dump", [](PlayRun& r, Board&) { r.Dump(); }},
@@ -139,8 +117,7 @@ struct PlayRun {
                 problem = "not a number: " + (ParseFloat(args[0], dx) ? args[1] : args[0]);
                 return false;
             }
-            history.BeginMove(board);
-            board.Drag(dx, dy);
+            play.Drag(dx, dy);
         } else if (op == "load" || op == "level") {
             Source source;
             if (!arity(1))
@@ -152,7 +129,7 @@ struct PlayRun {
                 return false;
             }
             LoadAgain(source);
-            history.Clear();
+            play.Loaded(Puzzle(source));
         } else {
             problem = "unknown operation " + op;
             return false;
@@ -166,10 +143,12 @@ struct PlayRun {
 int RunPlay(CommandContext& context)
 {
     Session session;
-    PlayRun run{context, session, 0, kOk, {}};
+    PlayRun run{context, session};
     run.status = LoadSingleSource(context, session, "play (FILE | --level ID) < operations");
     if (run.status == kUsage)
         return kUsage;
+    // What was loaded is the starting position; the source is not kept.
+    run.play.Loaded(PuzzleOnBoard());
 
     std::string line;
     int number = 0;

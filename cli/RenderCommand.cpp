@@ -4,7 +4,7 @@
 
 #include "cli/Commands.h"
 #include "cli/PngFile.h"
-#include "model/BoardScene.h"
+#include "scene/BoardScene.h"
 #include "render/DisplayLists.h"
 #include "render/OffscreenContext.h"
 

@@ -270,4 +270,27 @@ bool GameFile::ReadGame(const std::string& path)
     return true;
 }
 
+bool GameFile::HoldsGame(const std::string& path, std::string* reason)
+{
+    GameFile file;
+    if (file.ReadGame(path))
+        return true;
+    if (reason)
+        *reason = file.ReasonText();
+    return false;
+}
+
+std::string GameFile::ReasonText() const
+{
+    if (IsNotAGame())
+        return "Not an Ostrel game.";
+    std::string text = reason;
+    if (!text.empty()) {
+        if (text[0] >= 'a' && text[0] <= 'z')
+            text[0] = char(text[0] - 'a' + 'A');
+        text += '.';
+    }
+    return text;
+}
+
 }  // namespace ostrel

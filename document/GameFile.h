@@ -40,7 +40,15 @@ public:
     // removed by the next save of NAME.
     bool Write(const std::string& path, std::string_view text);
 
+    // Whether path holds a game the program plays (ReadGame); when not, why
+    // in reason, as ReasonText gives it.
+    static bool HoldsGame(const std::string& path, std::string* reason = nullptr);
+
     const std::string& Bytes() const { return bytes; }
+    // Why the last read failed, as a sentence for the player: "Not an Ostrel
+    // game." for a file that holds no game, else the system's reason with a
+    // capital and a full stop. In the system's encoding.
+    std::string ReasonText() const;
     const std::string& Reason() const { return reason; }
     // Whether the refusal was that the file holds no game (rather than a
     // system error such as a missing file).

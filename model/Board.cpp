@@ -1,6 +1,7 @@
 #include "model/Board.h"
 
 #include "model/WriteDecimal.h"
+#include "render/BoardMetrics.h"
 
 namespace ostrel {
 
@@ -62,8 +63,9 @@ void Board::MakeVertices()
     const int w = vertexCols / 2;
     for (int i = h; i >= -h; --i) {
         const float s = (i % 2 == 0) ? 0.5f : 0.0f;
+        const float y = BoardMetrics::kRowHeight * float(i);
         for (int k = -w; k <= w; ++k)
-            vertexItems.push_back(vertices.Append(new Vertex(float(k) - 0.25f + s, 0.866f * float(i), 0.0f)));
+            vertexItems.push_back(vertices.Append(new Vertex(float(k) - 0.25f + s, y, 0.0f)));
     }
 }
 

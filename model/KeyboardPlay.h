@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "render/BoardMetrics.h"
+
 namespace ostrel {
 
 class Board;
@@ -13,7 +15,7 @@ class Board;
 class KeyboardPlay {
 public:
     static constexpr float kStepX = 0.5f;    // half a tria width
-    static constexpr float kStepY = 0.866f;  // one tria row, as the lattice spaces its rows
+    static constexpr float kStepY = BoardMetrics::kRowHeight;  // one tria row
 
     // Piece numbers in the order Tab visits them: those not placed, then
     // the placed ones, each by number.

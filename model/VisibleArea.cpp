@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Board.h"
+#include "render/BoardMetrics.h"
 
 namespace ostrel {
 
@@ -13,8 +14,7 @@ namespace {
 // The arrows reach this far from where the board puts them.
 constexpr float kHandleBelow = 0.3f;
 constexpr float kHandleAbove = 1.8f;
-// Where the board puts the arrows: a fifteenth of the width in from the lower left.
-constexpr float kHandleInset = 0.06666667f;
+constexpr float kHandleInset = BoardMetrics::kFlipHandleInset;
 constexpr int kMaxCandidates = 10000;
 
 bool Inside(const PieceOutline::Box& inner, const PieceOutline::Box& outer, float margin)

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "render/BoardMetrics.h"
 #include "render/DisplayLists.h"
 #include "render/Materials.h"
 
@@ -21,8 +22,7 @@ void FlipHandle::SetKind(int k)
 
 void FlipHandle::Place(float w, float h)
 {
-    // The inset is a fifteenth of the width on both axes.
-    const float inset = w * 0.06666667f;
+    const float inset = w * BoardMetrics::kFlipHandleInset;
     Set(inset - w * 0.5f, inset - h * 0.5f, 0.0f);
 }
 

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "render/BoardMetrics.h"
+
 namespace ostrel {
 
 namespace {
 
-// The board's row spacing; the model uses this value, not the exact root.
-constexpr float kRowHeight = 0.866f;
+constexpr float kRowHeight = BoardMetrics::kRowHeight;
 constexpr float kOriginX = 0.25f;
 
 // A turn by 60 degrees counter-clockwise: e1 -> e2, e2 -> e2 - e1.

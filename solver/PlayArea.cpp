@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "render/BoardMetrics.h"
+
 namespace ostrel {
 
 PlayArea::PlayArea(float h, float aspect) : width(h * aspect), height(h)
 {
     // Where the board puts the arrows (a fifteenth of the width in from the
     // lower left corner) and how far they reach from there.
-    const float inset = width / 15.0f;
+    const float inset = width / BoardMetrics::kFlipHandleInsetParts;
     const float hx = inset - width / 2.0f, hy = inset - height / 2.0f;
     handles = Box{hx - 0.3f, hy - 0.3f, hx + 1.8f, hy + 1.8f};
 }

@@ -127,7 +127,7 @@ lines = [
     "Written by `tools/bench.sh`; rerun it to measure again (`tools/bench.sh [BUILD_DIR] [REPETITIONS]`,",
     "with a build configured with `-DOSTREL_BUILD_BENCHMARKS=ON`). Every ratio compares two things measured",
     f"in the same run, as medians of {reps} repetitions, so that a busy machine slows both sides alike.",
-    "Frames are drawn offscreen with the same scene driver the game view uses (`model/BoardScene`);",
+    "Frames are drawn offscreen with the same scene driver the game view uses (`scene/BoardScene`);",
     "start-up is the real program under Xvfb against Tetzle (Debian package `tetzle`), a Qt jigsaw game",
     "used only as a yardstick. A cold start finds Mesa's shader cache empty, as a player's very first",
     "start does, and compiles every shader the first frames need; a warm start finds it filled by an",

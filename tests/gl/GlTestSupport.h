@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/Board.h"
-#include "model/BoardScene.h"
+#include "scene/BoardScene.h"
 #include "render/OffscreenContext.h"
 #include "render/RgbImage.h"
 #include "render/Vec3.h"

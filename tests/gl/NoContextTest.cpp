@@ -6,7 +6,7 @@
 
 #include "document/PuzzleReader.h"
 #include "model/Board.h"
-#include "model/BoardScene.h"
+#include "scene/BoardScene.h"
 
 extern "C" {
 extern unsigned long ostrel_gl_calls;

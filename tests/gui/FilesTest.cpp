@@ -91,7 +91,7 @@ TEST_F(Files, ASavedGameComesBackAtTheNextStart)
 
     GameRun again;
     again.Start();
-    EXPECT_EQ(again.View().GetGameFile(), Expected(path));
+    EXPECT_EQ(again.View().Loader().GetGameFile(), Expected(path));
     const Piece* piece = again.TheBoard().PieceAt(3);
     EXPECT_NEAR(piece->location.x, moved.x, 0.051);
     EXPECT_NEAR(piece->location.y, moved.y, 0.051);
@@ -200,7 +200,7 @@ TEST_F(Files, ClosingWithAGameFileSavesIntoItWithoutAsking)
     StoreString(QStringLiteral("Recent File List/File1"), path);
     GameRun run;
     run.Start();
-    ASSERT_EQ(run.View().GetGameFile(), path);
+    ASSERT_EQ(run.View().Loader().GetGameFile(), path);
     const Vec3 moved = MovePieceThree(run);
     run.Quit();
     EXPECT_TRUE(run.prompter.questions.isEmpty());
@@ -357,7 +357,7 @@ TEST_F(Files, AFileThatHoldsNoGameIsReportedAndNeverBecomesTheCurrentGameFile)
         ASSERT_EQ(run.prompter.told.size(), 1) << r.path.toStdString();
         EXPECT_EQ(run.prompter.told[0], QStringLiteral("Ostrel could not open\n%1\n\n%2").arg(r.path, r.reason));
         EXPECT_EQ(Entries(run), QStringList({game})) << r.path.toStdString();
-        EXPECT_EQ(run.View().GetGameFile(), game) << r.path.toStdString();
+        EXPECT_EQ(run.View().Loader().GetGameFile(), game) << r.path.toStdString();
         EXPECT_FALSE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE)) << r.path.toStdString();
         EXPECT_EQ(run.TheBoard().PieceAt(3)->location.x, moved.x) << r.path.toStdString();
     }
@@ -457,7 +457,7 @@ TEST_F(Files, WhileTheGameNeedsAFileNameClosingAsksAndSaveRunsSaveAs)
     GameRun run;
     run.Start();
     run.Frame().m_bNeedsFileName = true;  // as a new game from the New Game dialog leaves it
-    run.View().StartLevel(138);
+    run.View().Loader().StartLevel(138);
     ASSERT_TRUE(run.WaitSettled());
 
     // Save asks for a name.
@@ -471,7 +471,7 @@ TEST_F(Files, WhileTheGameNeedsAFileNameClosingAsksAndSaveRunsSaveAs)
 
     // Another new game over the fresh file: closing asks rather than writing into it.
     run.Frame().m_bNeedsFileName = true;
-    run.View().StartLevel(139);
+    run.View().Loader().StartLevel(139);
     ASSERT_TRUE(run.WaitSettled());
     const QString freshText = ReadFileText(fresh);
     run.prompter.answers = {false};
@@ -553,7 +553,7 @@ TEST_F(Files, SavingWhileAGameIsTurningInKeepsThatGame)
     GameRun run;
     run.Start();
     ASSERT_EQ(run.App().GetCurrentGameFile(), Expected(path));
-    run.View().StartLevel(139);  // as the start does when the game file has gone
+    run.View().Loader().StartLevel(139);  // as the start does when the game file has gone
     ASSERT_TRUE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_LEVEL));
     run.Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(ReadFileText(path).toLatin1(), LevelText(139));

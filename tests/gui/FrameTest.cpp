@@ -155,7 +155,7 @@ TEST_F(Frame, TheStatusBarFollowsTheBoardsPostedNotifications)
     EXPECT_EQ(Status().m_progress.value(), 0);
 
     // The 6 x 6 level: its first piece lies at home, a quarter of the board.
-    ASSERT_TRUE(run.View().LoadLevel(141));
+    ASSERT_TRUE(run.View().Loader().LoadLevel(141));
     run.TheBoard().PostProgress();
     // Posted, not sent: nothing changes until the event loop runs.
     EXPECT_EQ(Status().m_rows.text(), QLatin1String("ROWS 2"));

@@ -150,7 +150,7 @@ TEST_F(Hint, TheMessageSaysHowToTurnThePieceAndFollowingItPlacesIt)
     std::set<QString> messages;
     for (const auto& before : turnsBefore) {
         SCOPED_TRACE(before[0] * 10 + before[1]);
-        run.View().StartLevel(137);
+        run.View().Loader().StartLevel(137);
         ASSERT_TRUE(run.WaitSettled());
         Board& board = run.TheBoard();
         Piece* piece = board.PieceAt(1);
@@ -271,7 +271,7 @@ TEST_F(Hint, ALevelChangeDropsASearchAndTheOutline)
     });
     run.Key(Qt::Key_H);
     EXPECT_TRUE(run.View().Hints().IsSearching());
-    run.View().StartLevel(138);
+    run.View().Loader().StartLevel(138);
     EXPECT_FALSE(run.View().Hints().IsSearching());
     open = true;
     ASSERT_TRUE(run.WaitSettled());
@@ -321,7 +321,7 @@ bool FindSpoilt(const Board& board, Spoilt& out)
 
 TEST_F(Hint, PlacedPiecesThatBlockEverySolutionAreNamedForLifting)
 {
-    run.View().StartLevel(139);
+    run.View().Loader().StartLevel(139);
     ASSERT_TRUE(run.WaitSettled());
     Board& board = run.TheBoard();
     Spoilt spoilt;

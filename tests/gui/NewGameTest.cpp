@@ -215,7 +215,7 @@ TEST_F(NewGame, OkStartsTheChosenLevelAndTheNextSaveAsksForAName)
               QStringList{QStringLiteral("Do you want to save the changes you made to the current game?")});
     EXPECT_EQ(run.App().GetCurrentLevel(), 141);
     EXPECT_TRUE(run.Frame().m_bNeedsFileName);
-    EXPECT_EQ(run.View().GetPendingLevel(), 141);
+    EXPECT_EQ(run.View().Loader().GetPendingLevel(), 141);
     ASSERT_TRUE(run.WaitSettled());
     const QSize size = LevelSize(141);
     EXPECT_EQ(QSize(run.TheBoard().Cols(), run.TheBoard().Rows()), size);
@@ -244,7 +244,7 @@ TEST_F(NewGame, AfterTheLastLevelNoButtonIsCheckedAndOkHandsTheIdBack)
         Click(&dlg.OkButton());
     });
     EXPECT_EQ(run.App().GetCurrentLevel(), 149);
-    EXPECT_EQ(run.View().GetPendingLevel(), 149);
+    EXPECT_EQ(run.View().Loader().GetPendingLevel(), 149);
     ASSERT_TRUE(run.WaitSettled());
     EXPECT_EQ(QSize(run.TheBoard().Cols(), run.TheBoard().Rows()), LevelSize(148));
 }
@@ -430,7 +430,7 @@ TEST_F(NewGame, TabReachesTheLevelsAndTheArrowKeysChooseAsAClickDoes)
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
     });
     EXPECT_EQ(run.App().GetCurrentLevel(), 141);
-    EXPECT_EQ(run.View().GetPendingLevel(), 141);
+    EXPECT_EQ(run.View().Loader().GetPendingLevel(), 141);
 }
 
 TEST_F(NewGame, EnterPressesTheFocusedButton)

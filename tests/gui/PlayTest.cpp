@@ -64,7 +64,7 @@ TEST_F(Play, SolvingLevel137MovesOnTo138AndRemembersIt)
     // The release that completed the board stored the next level at once;
     // the board turns away before it is loaded.
     EXPECT_EQ(run.App().GetCurrentLevel(), 138);
-    EXPECT_EQ(run.View().GetPendingLevel(), 138);
+    EXPECT_EQ(run.View().Loader().GetPendingLevel(), 138);
     EXPECT_TRUE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_LEVEL));
     EXPECT_EQ(board.Rows(), 2);
 
@@ -318,7 +318,7 @@ TEST_F(Play, APassivePreviewIgnoresInputAndKeepsItsPiecesTurning)
     preview.resize(320, 240);
     preview.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
-    ASSERT_TRUE(preview.LoadLevel(141));
+    ASSERT_TRUE(preview.Loader().LoadLevel(141));
     Board& board = *preview.GetBoard();
     EXPECT_EQ(board.turn.Angle(), 0);
     EXPECT_EQ(preview.GetRenderMode(), RenderMode::Preview);

@@ -199,7 +199,7 @@ TEST_F(RandomPuzzle, TheChosenSizePiecesAndSeedStartLikeALevel)
 TEST_F(RandomPuzzle, CancelLeavesTheGameAndStopsAPuzzleBeingMade)
 {
     const std::string before = Document(run.TheBoard());
-    const long requests = run.View().LoadRequests();
+    const long requests = run.View().Loader().LoadRequests();
     std::atomic<bool> sawStop{false};
     RunDialog([&](CRandomPuzzleDlg& dlg) {
         EXPECT_TRUE(WaitUntil([&] { return dlg.IsReady(); }, kMakeTimeout));
@@ -220,7 +220,7 @@ TEST_F(RandomPuzzle, CancelLeavesTheGameAndStopsAPuzzleBeingMade)
     });
     EXPECT_TRUE(WaitUntil([&] { return sawStop.load(); }, 5000));
     EXPECT_TRUE(run.prompter.questions.isEmpty());
-    EXPECT_EQ(run.View().LoadRequests(), requests);
+    EXPECT_EQ(run.View().Loader().LoadRequests(), requests);
     EXPECT_EQ(Document(run.TheBoard()), before);
     EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("Novice 1 — Ostrel"));
     run.prompter.answers = {false};
@@ -292,7 +292,7 @@ TEST_F(RandomPuzzle, ItSavesAndOpensAsAnyGame)
     EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("shared.otr — Ostrel"));
 
     run.App().SetCurrentLevel(140);
-    run.View().StartLevel(140);
+    run.View().Loader().StartLevel(140);
     ASSERT_TRUE(run.WaitSettled());
     run.prompter.openChoices = {path};
     run.Key(Qt::Key_O, Qt::ControlModifier);

@@ -122,7 +122,7 @@ TEST_F(SessionEnd, AGameWithoutAFileOfItsOwnIsWrittenNowhere)
         run.Start();
         if (c.previousFile) {
             run.Frame().m_bNeedsFileName = true;  // as a new game from the New Game dialog leaves it
-            run.View().StartLevel(139);
+            run.View().Loader().StartLevel(139);
             ASSERT_TRUE(run.WaitSettled());
         }
         EXPECT_EQ(RunUntilTheGameEnds([] { raise(SIGTERM); }), 0) << c.what;

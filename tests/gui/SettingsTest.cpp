@@ -193,7 +193,7 @@ TEST_F(Settings, TheLastGameFileWinsOverTheLastLevelWhileItIsThere)
     {
         GameRun run;
         run.Start();
-        EXPECT_EQ(run.View().GetGameFile(), path);
+        EXPECT_EQ(run.View().Loader().GetGameFile(), path);
         EXPECT_EQ(run.TheBoard().Cols(), 6);  // 141, from the file
         EXPECT_EQ(run.App().GetCurrentLevel(), 140);
         run.Quit();

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 #include "GameRun.h"
-#include "app/PuzzleOnBoard.h"
+#include "app/PuzzleNames.h"
 #include "app/Resource.h"
 
 namespace ostrel::test {
@@ -39,13 +39,13 @@ TEST(PuzzleNames, LevelsAreNamedByBandAndNumberAsNewGameShowsThem)
                  // Past the last level the last level is what loads.
                  {149, "Cryptic 4"}};
     for (const auto& c : cases)
-        EXPECT_EQ(PuzzleOnBoard::LevelName(c.id), QString::fromUtf8(c.name)) << c.id;
-    EXPECT_EQ(PuzzleOnBoard::Level(139).Title(), QStringLiteral("Novice 3 — Ostrel"));
-    EXPECT_EQ(PuzzleOnBoard::Random({10, 12, 19}, 4711).Title(),
+        EXPECT_EQ(PuzzleNames::LevelName(c.id), QString::fromUtf8(c.name)) << c.id;
+    EXPECT_EQ(PuzzleNames::Title(PuzzleOnBoard::Level(139)), QStringLiteral("Novice 3 — Ostrel"));
+    EXPECT_EQ(PuzzleNames::Title(PuzzleOnBoard::Random({10, 12, 19}, 4711)),
               QStringLiteral("Random 10×12, 19 pieces, seed 4711 — Ostrel"));
-    EXPECT_EQ(PuzzleOnBoard::File(QStringLiteral("/tmp/x/game one.otr")).Title(),
+    EXPECT_EQ(PuzzleNames::Title(PuzzleOnBoard::File("/tmp/x/game one.otr")),
               QStringLiteral("game one.otr — Ostrel"));
-    EXPECT_EQ(PuzzleOnBoard().Title(), QStringLiteral("Ostrel"));
+    EXPECT_EQ(PuzzleNames::Title(PuzzleOnBoard()), QStringLiteral("Ostrel"));
 }
 
 TEST_F(Title, SolvingALevelSaysSoBeforeTheNextLevelTurnsIn)

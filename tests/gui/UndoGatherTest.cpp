@@ -85,7 +85,7 @@ TEST_F(PlayUndo, EachDragAndTurnOverIsOneStepUndoneAndRedoneExactly)
     // A click that moves nothing is no step.
     const QPointF at = run.GrabPiece(2);
     run.Release(at);
-    const std::size_t steps = run.View().History().UndoCount();
+    const std::size_t steps = run.View().Session().UndoCount();
 
     run.Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(State() == dragged);
@@ -95,10 +95,10 @@ TEST_F(PlayUndo, EachDragAndTurnOverIsOneStepUndoneAndRedoneExactly)
     // Exactly as before the drag: the dragged piece current again.
     EXPECT_EQ(board.current, board.PieceAt(2));
     EXPECT_EQ(board.PieceAt(4)->state, Piece::Placed);
-    EXPECT_EQ(run.View().History().UndoCount(), steps - 2);
+    EXPECT_EQ(run.View().Session().UndoCount(), steps - 2);
 
     // Undoing the placement frees its trias and posts the progress.
-    while (run.View().History().UndoCount() > 0 && board.PieceAt(4)->state == Piece::Placed)
+    while (run.View().Session().UndoCount() > 0 && board.PieceAt(4)->state == Piece::Placed)
         run.Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(board.PieceAt(4)->state, Piece::Free);
     EXPECT_LT(board.ProgressPercent(), placedPercent);

@@ -10,13 +10,14 @@
 
 #include "document/PuzzleReader.h"
 #include "model/Board.h"
+#include "model/Levels.h"
 
 using namespace ostrel;
 
 namespace {
 
-constexpr int kFirstLevel = 137;
-constexpr int kLastLevel = 148;
+constexpr int kFirstLevel = Levels::kFirst;
+constexpr int kLastLevel = Levels::kLast;
 
 struct Fit {
     bool fits = false;

@@ -4,7 +4,7 @@
 
 #include "model/Board.h"
 #include "model/BoardFixture.h"
-#include "model/UndoHistory.h"
+#include "model/PlaySession.h"
 #include "model/VisibleArea.h"
 
 using namespace ostrel;
@@ -191,23 +191,19 @@ TEST_F(PlayTest, AHintShowsUntilTheNextMoveOfAPiece)
         {"spin", 1, [](Board& b) { b.SpinStep(); }, false},
         // Undo and redo put pieces elsewhere.
         {"undo", 1, [&hint](Board& b) {
-             UndoHistory history;
-             history.BeginMove(b);
-             b.Drag(0.5f, 0.0f);
-             b.Drop();
-             history.EndMove(b);
+             PlaySession session(b);
+             session.Drag(0.5f, 0.0f);
+             session.Drop();
              b.hintTrias = hint;
-             history.Undo(b);
+             session.Undo();
          }, true},
         {"redo", 1, [&hint](Board& b) {
-             UndoHistory history;
-             history.BeginMove(b);
-             b.Drag(0.5f, 0.0f);
-             b.Drop();
-             history.EndMove(b);
-             history.Undo(b);
+             PlaySession session(b);
+             session.Drag(0.5f, 0.0f);
+             session.Drop();
+             session.Undo();
              b.hintTrias = hint;
-             history.Redo(b);
+             session.Redo();
          }, true},
         // Gathering moves the pieces out of sight; when all are in sight
         // already it moves nothing.

@@ -8,12 +8,13 @@
 
 #include "document/PuzzleReader.h"
 #include "model/Board.h"
+#include "model/Levels.h"
 #include "resources/ResourceStore.h"
 
 namespace ostrel::test {
 
-constexpr int kFirstLevel = 137;
-constexpr int kLastLevel = 148;
+constexpr int kFirstLevel = Levels::kFirst;
+constexpr int kLastLevel = Levels::kLast;
 
 struct GeneratedLevel {
     int id;

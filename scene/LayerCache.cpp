@@ -1,11 +1,11 @@
-#include "model/LayerCache.h"
+#include "scene/LayerCache.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "model/BoardScene.h"
+#include "scene/BoardScene.h"
 #include "render/Camera.h"
 #include "render/IndexLabel.h"
 #include "render/TileGeometry.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/Board.h"
-#include "model/LayerCache.h"
+#include "scene/LayerCache.h"
 #include "render/Camera.h"
 #include "render/RenderMode.h"
 #include "render/SceneNode.h"
@@ -60,6 +60,13 @@ public:
     // A selection pass through a 2 x 2 pixel region around the window point
     // (x, y), y growing downwards, in the pixels of the viewport.
     PickResult Pick(double x, double y);
+
+    // Where the point (x, y) of the board plane appears in a window of
+    // width x height, y growing downwards, for the board's current turn.
+    struct Point {
+        double x = 0, y = 0;
+    };
+    Point BoardToWindow(float x, float y, double windowWidth, double windowHeight) const;
 
     SceneNode& Root() { return root; }
     Board& GetBoard() { return *board; }

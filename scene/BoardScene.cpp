@@ -1,7 +1,9 @@
-#include "model/BoardScene.h"
+#include "scene/BoardScene.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+
+#include <cmath>
 
 #include "render/DisplayLists.h"
 #include "render/Light.h"
@@ -112,6 +114,20 @@ BoardScene::PickResult BoardScene::Pick(double x, double y)
     if (result.hits > 0 && buffer[0] > 0)
         result.name = buffer[3];
     return result;
+}
+
+BoardScene::Point BoardScene::BoardToWindow(float x, float y, double windowWidth, double windowHeight) const
+{
+    constexpr float kDegreesToRadians = 0.017453292f;
+    // The board turns about its x axis, then the camera backs away along z
+    // and projects with its field of view and aspect.
+    const float angle = float(board->turn.Angle()) * kDegreesToRadians;
+    const double ey = double(y) * std::cos(angle);
+    const double ez = double(y) * std::sin(angle) + double(camera->Position().z);
+    const double f = 1.0 / std::tan(double(camera->Fovy()) * 0.5 * double(kDegreesToRadians));
+    const double ndcX = f / double(camera->Aspect()) * double(x) / -ez;
+    const double ndcY = f * ey / -ez;
+    return Point{(ndcX + 1.0) * 0.5 * windowWidth, (1.0 - ndcY) * 0.5 * windowHeight};
 }
 
 }  // namespace ostrel

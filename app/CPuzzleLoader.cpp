@@ -1,0 +1,204 @@
+#include "app/CPuzzleLoader.h"
+
+#include <QFile>
+#include <sstream>
+#include <utility>
+
+#include "app/CKorvanView.h"
+#include "app/CPuzzleApp.h"
+#include "app/StartupTrace.h"
+#include "document/GameFile.h"
+#include "document/PuzzleReader.h"
+#include "model/Board.h"
+#include "model/Levels.h"
+
+namespace ostrel {
+
+namespace {
+
+std::string LocalPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace
+
+CPuzzleLoader::CPuzzleLoader(CKorvanView& view, CPuzzleApp* app) : m_view(view), m_pApp(app) {}
+
+bool CPuzzleLoader::Loading() const
+{
+    const TimerTable& timers = m_view.Timers();
+    return timers.IsRunning(CKorvanView::TIMER_LOAD_FILE) ||
+           (timers.IsRunning(CKorvanView::TIMER_LOAD_LEVEL) && !m_bAdvancing);
+}
+
+void CPuzzleLoader::StartNextLevel()
+{
+    if (!m_pApp)
+        return;
+    if (!m_bAdvancing)
+        m_nLevelBeforeAdvance = m_pApp->GetCurrentLevel();
+    const int next = m_pApp->GetCurrentLevel() + 1;
+    StartLevel(next);
+    m_bAdvancing = true;
+    m_pApp->SetCurrentLevel(next);
+}
+
+void CPuzzleLoader::AdvanceToDocument(const std::string& document, const PuzzleOnBoard& puzzle)
+{
+    if (!m_pApp)
+        return;
+    if (!m_bAdvancing)
+        m_nLevelBeforeAdvance = m_pApp->GetCurrentLevel();
+    StartDocument(document, puzzle);
+    m_bAdvancing = true;
+}
+
+void CPuzzleLoader::CancelAdvance()
+{
+    m_view.m_timers.Kill(CKorvanView::TIMER_LOAD_LEVEL);
+    m_bAdvancing = false;
+    m_nPendingLevel = 0;
+    m_pendingDocument.clear();
+    if (m_pApp)
+        m_pApp->SetCurrentLevel(m_nLevelBeforeAdvance);
+    // The board, part turned away, turns on round into view.
+    m_view.m_timers.Start(CKorvanView::TIMER_SPIN, CKorvanView::kLoadInterval);
+}
+
+void CPuzzleLoader::StartLevel(int id)
+{
+    m_view.BoardChanging();
+    ++m_nLoadRequests;
+    m_bAdvancing = false;
+    m_nPendingLevel = id;
+    m_pendingDocument.clear();
+    m_view.m_timers.Start(CKorvanView::TIMER_LOAD_LEVEL, CKorvanView::kLoadInterval);
+}
+
+void CPuzzleLoader::StartDocument(const std::string& document, const PuzzleOnBoard& puzzle)
+{
+    m_view.BoardChanging();
+    ++m_nLoadRequests;
+    m_bAdvancing = false;
+    m_pendingDocument = document;
+    m_pendingPuzzle = puzzle;
+    m_view.m_timers.Start(CKorvanView::TIMER_LOAD_LEVEL, CKorvanView::kLoadInterval);
+}
+
+bool CPuzzleLoader::LoadDocument(const std::string& document, const PuzzleOnBoard& puzzle)
+{
+    Board* board = m_view.GetBoard();
+    if (!board)
+        return false;
+    m_view.BoardChanging();
+    const bool loaded = PuzzleReader(board).LoadText(document);
+    AfterLoad(puzzle);
+    return loaded;
+}
+
+bool CPuzzleLoader::LoadLevel(int id)
+{
+    Board* board = m_view.GetBoard();
+    if (!board)
+        return false;
+    m_view.BoardChanging();
+    const bool loaded = PuzzleReader(board).LoadResource(Levels::Loaded(id));
+    AfterLoad(PuzzleOnBoard::Level(id));
+    return loaded;
+}
+
+void CPuzzleLoader::AfterLoad(const PuzzleOnBoard& puzzle)
+{
+    m_view.m_session.Loaded(puzzle);
+    m_view.CommandsChanged();
+    m_view.RefreshLayout();
+}
+
+bool CPuzzleLoader::SetGameFile(const QString& path, QString* reason)
+{
+    // The text is read now and parsed once the board has turned away, so
+    // what loads is what was checked, whatever happens to the file meanwhile.
+    GameFile file;
+    if (!file.ReadGame(LocalPath(path))) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(file.ReasonText().c_str());
+        return false;
+    }
+    m_view.BoardChanging();
+    ++m_nLoadRequests;
+    m_strGameFile = path;
+    m_pendingGameText = file.Bytes();
+    m_view.m_timers.Start(CKorvanView::TIMER_LOAD_FILE, CKorvanView::kLoadInterval);
+    return true;
+}
+
+bool CPuzzleLoader::SaveGameFile(const QString& path, QString* reason)
+{
+    // A game file or level chosen a moment ago and not yet on the board is
+    // the game now: it goes on the board first, so that a game file is never
+    // overwritten with the game it replaces, nor with an empty board. A
+    // solved board on its way to the next level is still the player's game
+    // (its last move can be taken back), and is saved as it is.
+    const TimerTable& timers = m_view.Timers();
+    if (timers.IsRunning(CKorvanView::TIMER_LOAD_FILE))
+        LoadPendingGame();
+    if (timers.IsRunning(CKorvanView::TIMER_LOAD_LEVEL) && !m_bAdvancing)
+        LoadPendingLevel();
+    std::ostringstream text;
+    m_view.m_scene.Root().Write(text);
+
+    GameFile file;
+    if (file.Write(LocalPath(path), text.str())) {
+        m_view.m_session.Saved(path.toStdString());
+        return true;
+    }
+    if (reason)
+        *reason = QString::fromLocal8Bit(file.Reason().c_str());
+    return false;
+}
+
+void CPuzzleLoader::OnTimer(int id)
+{
+    if (m_view.GetBoard()->TurnAwayStep())
+        return;
+    if (id == CKorvanView::TIMER_LOAD_FILE)
+        LoadPendingGame();
+    else
+        LoadPendingLevel();
+}
+
+void CPuzzleLoader::LoadPendingGame()
+{
+    m_view.m_timers.Kill(CKorvanView::TIMER_LOAD_FILE);
+    m_view.BoardChanging();
+    PuzzleReader(m_view.GetBoard()).LoadText(m_pendingGameText);
+    m_pendingGameText.clear();
+    AfterLoad(PuzzleOnBoard::File(m_strGameFile.toStdString()));
+    TurnIn();
+    if (m_loadedHandler)
+        m_loadedHandler();
+}
+
+void CPuzzleLoader::LoadPendingLevel()
+{
+    m_view.m_timers.Kill(CKorvanView::TIMER_LOAD_LEVEL);
+    m_bAdvancing = false;
+    // A document asked for after the last level wins, and the reverse.
+    if (!m_pendingDocument.empty())
+        LoadDocument(std::exchange(m_pendingDocument, {}), m_pendingPuzzle);
+    else
+        LoadLevel(m_nPendingLevel);
+    TurnIn();
+    if (m_loadedHandler)
+        m_loadedHandler();
+}
+
+void CPuzzleLoader::TurnIn()
+{
+    m_view.GetBoard()->PostProgress();
+    m_view.m_timers.Start(CKorvanView::TIMER_SPIN, CKorvanView::kLoadInterval);
+    StartupTrace::Program().Mark("puzzle-loaded");
+}
+
+}  // namespace ostrel

@@ -1,0 +1,88 @@
+// CPuzzleLoader: what the game view turns in on its board and when: a level,
+// a puzzle document the program made, or a saved game. Each is asked for,
+// waits while the board turns away, then goes onto the board and turns into
+// view. After a solve it moves on to the next level or puzzle (an undo while
+// the board turns away keeps the solved one), and it writes the game on the
+// board to a file.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "model/PuzzleOnBoard.h"
+
+namespace ostrel {
+
+class CKorvanView;
+class CPuzzleApp;
+
+class CPuzzleLoader {
+public:
+    // app receives the current level on each advance; a preview has none.
+    CPuzzleLoader(CKorvanView& view, CPuzzleApp* app);
+
+    // Told when a puzzle has turned in on the board (the view's play session
+    // then says which).
+    void SetLoadedHandler(std::function<void()> handler) { m_loadedHandler = std::move(handler); }
+
+    // Turns the board away, then loads level id (ids past the last load the
+    // last level).
+    void StartLevel(int id);
+    // Loads level id at once; false when it could not be read.
+    bool LoadLevel(int id);
+    // A puzzle document made by the program (a random puzzle), named puzzle:
+    // turned in as a level is, or loaded at once.
+    void StartDocument(const std::string& document, const PuzzleOnBoard& puzzle = {});
+    bool LoadDocument(const std::string& document, const PuzzleOnBoard& puzzle = {});
+    // Moves on to the level after the current one and makes it current.
+    void StartNextLevel();
+    // Moves on from a solved board to a puzzle document, as StartNextLevel
+    // moves on to a level.
+    void AdvanceToDocument(const std::string& document, const PuzzleOnBoard& puzzle);
+    // Reads the saved game at path and starts loading it onto the board.
+    // False, with nothing changed and why in reason, when the file cannot be
+    // read or holds no game (GameFile's rules).
+    bool SetGameFile(const QString& path, QString* reason = nullptr);
+    // Writes the board's document to path whole or not at all; false, with
+    // the system's reason in reason, when it could not be written.
+    bool SaveGameFile(const QString& path, QString* reason = nullptr);
+
+    // Set while the board turns away after a solve, until the next puzzle loads.
+    bool Advancing() const { return m_bAdvancing; }
+    // Undo of the move that solved the board: the puzzle stays.
+    void CancelAdvance();
+    // A load asked for and not yet on the board (not counting an advance).
+    bool Loading() const;
+    // One step of a load timer's turn-away.
+    void OnTimer(int id);
+
+    // How many loads (level, file, document) have been asked for so far.
+    long LoadRequests() const { return m_nLoadRequests; }
+    const QString& GetGameFile() const { return m_strGameFile; }
+    int GetPendingLevel() const { return m_nPendingLevel; }
+
+private:
+    // Parses the chosen game file's text onto the board and turns it into view.
+    void LoadPendingGame();
+    void LoadPendingLevel();
+    // A new document has gone onto the board, or failed to.
+    void AfterLoad(const PuzzleOnBoard& puzzle);
+    void TurnIn();
+
+    CKorvanView& m_view;
+    CPuzzleApp* m_pApp;
+    int m_nPendingLevel = 0;
+    std::string m_pendingDocument;
+    PuzzleOnBoard m_pendingPuzzle;
+    long m_nLoadRequests = 0;
+    std::function<void()> m_loadedHandler;
+    QString m_strGameFile;
+    // The game file's text, read when it was chosen, until the board has
+    // turned away and it is parsed.
+    std::string m_pendingGameText;
+    bool m_bAdvancing = false;
+    int m_nLevelBeforeAdvance = 0;
+};
+
+}  // namespace ostrel

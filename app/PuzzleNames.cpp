@@ -1,0 +1,62 @@
+#include "app/PuzzleNames.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "model/Levels.h"
+
+namespace ostrel {
+
+namespace {
+
+const char* const kBands[] = {"Novice", "Challenge", "Cryptic"};
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("PuzzleOnBoard", text);
+}
+
+QString FileName(const std::string& path)
+{
+    return QFileInfo(QString::fromStdString(path)).fileName();
+}
+
+}  // namespace
+
+QString PuzzleNames::LevelName(int id)
+{
+    const int index = std::clamp(id, Levels::kFirst, Levels::kLast) - Levels::kFirst;
+    return QStringLiteral("%1 %2").arg(Tr(kBands[index / Levels::kPerBand])).arg(index % Levels::kPerBand + 1);
+}
+
+QString PuzzleNames::RandomKindName(const PuzzleOnBoard::RandomKind& kind)
+{
+    return Tr("Random %1×%2, %3 pieces").arg(kind.rows).arg(kind.cols).arg(kind.pieces);
+}
+
+QString PuzzleNames::Name(const PuzzleOnBoard& puzzle)
+{
+    switch (puzzle.GetKind()) {
+    case PuzzleOnBoard::Kind::Level:
+        return LevelName(puzzle.GetLevel());
+    case PuzzleOnBoard::Kind::Random:
+        return Tr("%1, seed %2").arg(RandomKindName(puzzle.GetRandomKind())).arg(puzzle.GetSeed());
+    case PuzzleOnBoard::Kind::File:
+        return FileName(puzzle.GetFile());
+    case PuzzleOnBoard::Kind::None:
+        break;
+    }
+    return {};
+}
+
+QString PuzzleNames::Title(const PuzzleOnBoard& puzzle)
+{
+    const QString program = QStringLiteral("Ostrel");
+    const QString name = puzzle.GetFile().empty() ? Name(puzzle) : FileName(puzzle.GetFile());
+    if (name.isEmpty())
+        return program;
+    return QStringLiteral("%1 — %2").arg(name, program);
+}
+
+}  // namespace ostrel

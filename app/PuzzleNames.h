@@ -1,0 +1,27 @@
+// PuzzleNames: the names the window title, the status bar and the records
+// give the puzzle on the board.
+#pragma once
+
+#include <QString>
+
+#include "model/PuzzleOnBoard.h"
+
+namespace ostrel {
+
+class PuzzleNames {
+public:
+    // "Novice 3": the band and number the New Game dialog shows; ids past
+    // the last level name the last level, which is what they load.
+    static QString LevelName(int id);
+    // "Random 10×12, 19 pieces".
+    static QString RandomKindName(const PuzzleOnBoard::RandomKind& kind);
+
+    // The puzzle's name: "Novice 3", "Random 10×12, 19 pieces, seed 4711",
+    // or the saved game's file name.
+    static QString Name(const PuzzleOnBoard& puzzle);
+    // The window title: the file the game was saved to or opened from, else
+    // the puzzle's name, and the program's name.
+    static QString Title(const PuzzleOnBoard& puzzle);
+};
+
+}  // namespace ostrel
