@@ -19,8 +19,9 @@ public:
     // The puzzle's name: "Novice 3", "Random 10×12, 19 pieces, seed 4711",
     // or the saved game's file name.
     static QString Name(const PuzzleOnBoard& puzzle);
-    // The window title: the file the game was saved to or opened from, else
-    // the puzzle's name, and the program's name.
+    // The window title: the file the game was saved to or opened from (for
+    // a random puzzle with its name beside it), else the puzzle's name, and
+    // the program's name.
     static QString Title(const PuzzleOnBoard& puzzle);
 };
 

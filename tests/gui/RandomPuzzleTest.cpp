@@ -16,6 +16,7 @@
 #include "app/CRandomPuzzleDlg.h"
 #include "app/CRecordsDlg.h"
 #include "app/Resource.h"
+#include "document/GameNotes.h"
 #include "solver/BoardSnapshot.h"
 #include "solver/LevelGenerator.h"
 #include "solver/PositionSolver.h"
@@ -287,19 +288,74 @@ TEST_F(RandomPuzzle, ItSavesAndOpensAsAnyGame)
     const QString path = QDir(folder).filePath(QStringLiteral("shared.otr"));
     run.prompter.saveChoices = {path};
     run.Key(Qt::Key_S, Qt::ControlModifier);  // no file yet: Save asks for a name
-    // The file holds the puzzle document and nothing else.
-    EXPECT_EQ(ReadFileText(path).toStdString(), Generated(6, 4, 8, 31));
-    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("shared.otr — Ostrel"));
+    // The file holds the puzzle document, with its notes on which random
+    // puzzle it is.
+    const std::string saved = ReadFileText(path).toStdString();
+    const GameNotes notes = GameNotes::Read(saved);
+    ASSERT_TRUE(notes.random.has_value());
+    EXPECT_EQ(*notes.random, (GameNotes::Random{6, 4, 8, 31}));
+    const QString title = QStringLiteral("shared.otr (Random 6×4, 8 pieces, seed 31) — Ostrel");
+    EXPECT_EQ(run.Frame().windowTitle(), title);
 
     run.App().SetCurrentLevel(140);
     run.View().Loader().StartLevel(140);
     ASSERT_TRUE(run.WaitSettled());
+    run.prompter.answers = {false};
     run.prompter.openChoices = {path};
     run.Key(Qt::Key_O, Qt::ControlModifier);
     ASSERT_TRUE(run.WaitSettled());
     EXPECT_EQ(Document(run.TheBoard()), Generated(6, 4, 8, 31));
-    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("shared.otr — Ostrel"));
+    EXPECT_EQ(run.Frame().windowTitle(), title);
     run.Quit();
+}
+
+}  // namespace ostrel::test
+
+namespace ostrel::test {
+
+// A saved random puzzle reopens as itself: named as that puzzle, its clock
+// going on from the time played, its solve kept in the records and followed
+// by the next seed.
+TEST_F(RandomPuzzle, ASavedOneReopensAsItselfWithItsTime)
+{
+    StartRandom({2, 8, 3, 7});
+    ms now{100'000};
+    Session().SetTimeSource([&] { return now; });
+    ASSERT_TRUE(WaitUntil([&] { return Session().Clock().IsRunning(); }, 5000));
+    now += ms(65'000);
+    const QString path = QDir(FreshFolder(QStringLiteral("random-notes"))).filePath(QStringLiteral("r.otr"));
+    run.prompter.saveChoices = {path};
+    run.Key(Qt::Key_S, Qt::ControlModifier);
+    const GameNotes notes = GameNotes::Read(ReadFileText(path).toStdString());
+    EXPECT_EQ(notes.random, (GameNotes::Random{2, 8, 3, 7}));
+    EXPECT_EQ(notes.secondsPlayed, 65);
+
+    // Another puzzle, then the file again.
+    run.View().Loader().StartLevel(140);
+    ASSERT_TRUE(run.WaitSettled());
+    run.prompter.answers = {false};
+    run.prompter.openChoices = {path};
+    run.Key(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(run.WaitSettled());
+    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("r.otr (Random 2×8, 3 pieces, seed 7) — Ostrel"));
+    EXPECT_EQ(Session().SecondsPlayed(), 65);
+    ASSERT_TRUE(WaitUntil([&] { return Session().Clock().IsRunning(); }, 5000));
+    now += ms(10'000);
+
+    const auto solution = PositionSolver(BoardSnapshot::Take(run.TheBoard())).Solve(ExactCover::Limits{});
+    ASSERT_TRUE(solution.Solvable());
+    for (std::size_t i = 0; i + 1 < solution.moves.size(); ++i)
+        ASSERT_TRUE(SolutionPlayer::Play(run.TheBoard(), solution.moves[i]));
+    PlayByMouse(solution.moves.back());
+    EXPECT_EQ(Message(), QStringLiteral("Random 2×8, 3 pieces, seed 7 solved in 1:15, the first time"));
+    EXPECT_EQ(StoredInt(QStringLiteral("records/random2x8_3_best")), 75);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return run.Frame().windowTitle() == QStringLiteral("Random 2×8, 3 pieces, seed 8 — Ostrel"); }));
+    ASSERT_TRUE(run.WaitSettled());
+    run.prompter.answers = {false};
+    run.Quit();
+    // The file keeps the game as it was saved.
+    EXPECT_EQ(GameNotes::Read(ReadFileText(path).toStdString()), notes);
 }
 
 }  // namespace ostrel::test
