@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStandardPaths>
+#include <cstdio>
 
 #include "app/CGameSession.h"
 #include "app/CKorvanView.h"
@@ -261,6 +262,17 @@ void CMainFrame::ReportOpenFailure(const QString& path, const QString& reason)
 {
     m_app.GetPrompter().Tell(this, kTitle,
                              tr("Ostrel could not open\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+void CMainFrame::ReportSettingsProblem(const QString& path, const QString& reason)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    // Also for a player who started the game from a terminal.
+    std::fprintf(stderr, "ostrel: settings not used: %s: %s\n", qPrintable(shown), qPrintable(reason));
+    m_app.GetPrompter().Tell(this, kTitle,
+                             tr("Ostrel could not use its settings file\n%1\n\nbecause %2. The game starts with "
+                                "its usual settings, and keeps none of this run's there.")
+                                 .arg(shown, reason));
 }
 
 bool CMainFrame::SaveTo(const QString& path, QString* reason)

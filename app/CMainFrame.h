@@ -32,6 +32,9 @@ public:
     bool LoadCurrentFile(QString* reason = nullptr);
     // Tells the player that path could not be opened, and why.
     void ReportOpenFailure(const QString& path, const QString& reason);
+    // The settings file could not be used: the run goes on with the usual
+    // settings and keeps nothing of them.
+    void ReportSettingsProblem(const QString& path, const QString& reason);
     // Saves into the current game file; a failure is reported with the
     // system's reason and Save As offered. True when the game was written.
     bool SaveCurrentFile();

@@ -24,6 +24,7 @@ public:
         std::uint64_t seed = 0;
         // Seeds after seed to try in turn when one makes no puzzle.
         int moreSeeds = 0;
+        bool operator==(const Request&) const = default;
     };
     struct Result {
         bool ok = false;

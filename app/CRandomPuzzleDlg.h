@@ -79,6 +79,8 @@ private:
     CPuzzleMaker m_maker;
     QTimer m_progressDelay;
     std::string m_document;
+    // What the puzzle shown (or being made) was made from.
+    CPuzzleMaker::Request m_asked;
 };
 
 }  // namespace ostrel

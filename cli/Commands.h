@@ -13,4 +13,9 @@ int RunSolve(CommandContext& context);
 int RunGenerate(CommandContext& context);
 int RunRender(CommandContext& context);
 
+// The whole command line after the program's name: the command's name, then
+// its arguments. Returns the exit status.
+int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                   bool argumentsOnly = false);
+
 }  // namespace ostrel::cli

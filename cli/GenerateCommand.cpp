@@ -39,6 +39,8 @@ int RunGenerate(CommandContext& context)
         return kUsage;
     }
     options.seed = std::uint64_t(seed);
+    if (context.argumentsOnly)
+        return kOk;
     const LevelGenerator::Result result = LevelGenerator::Generate(options);
     if (!result.ok) {
         context.err << "generate: " << result.error << "\n";

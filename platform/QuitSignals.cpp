@@ -11,11 +11,14 @@ namespace {
 
 // Where the handler writes; -1 while no QuitSignals exists.
 volatile sig_atomic_t g_pipeWrite = -1;
+// Set once a signal has asked the program to end.
+volatile sig_atomic_t g_received = 0;
 
 void OnQuitSignal(int number)
 {
     // Only what is safe inside a signal handler: one write, errno kept.
     const int saved = errno;
+    g_received = 1;
     const unsigned char byte = static_cast<unsigned char>(number);
     if (g_pipeWrite >= 0 && ::write(g_pipeWrite, &byte, 1) < 0) {
         // A full pipe already holds a request to quit.
@@ -28,6 +31,7 @@ void OnQuitSignal(int number)
 QuitSignals::QuitSignals(std::function<void(int)> onSignal, QObject* parent)
     : QObject(parent), onSignal(std::move(onSignal))
 {
+    g_received = 0;
     int fds[2];
     if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0)
         return;
@@ -50,9 +54,14 @@ QuitSignals::QuitSignals(std::function<void(int)> onSignal, QObject* parent)
 
 QuitSignals::~QuitSignals()
 {
+    // A program that is ending because it was asked to ignores any further
+    // asking: the default action would end it half-way through its exit.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
     for (std::size_t i = 0; i < std::size(kSignals); ++i)
         if (installed[i])
-            ::sigaction(kSignals[i], &previous[i], nullptr);
+            ::sigaction(kSignals[i], g_received ? &ignore : &previous[i], nullptr);
     g_pipeWrite = -1;
     notifier.reset();
     if (pipeRead >= 0)

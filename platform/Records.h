@@ -23,16 +23,25 @@ public:
         int pieces = 0;
     };
 
+    // The most a record can hold: a best time of 999:59:59, and a count
+    // of solves. Anything beyond, or below zero, is no record of a game.
+    static constexpr int kMaxSeconds = 1000 * 3600 - 1;
+    static constexpr int kMaxSolved = 9999999;
+
     explicit Records(Profile& profile);
 
     // The name under which a puzzle's record is kept.
     static QString LevelKey(int id);
     static QString RandomKey(int rows, int cols, int pieces);
-    // The random kind a key names; false for any other key.
+    // The random kind a key names; false for any other key, and for a kind
+    // the game cannot make (a size it does not offer, a count of pieces the
+    // generator does not fill that size with).
     static bool ParseRandomKey(const QString& key, RandomKind* kind);
     // "2:31"; an hour or more "1:02:31".
     static QString FormatTime(int seconds);
 
+    // A record whose numbers are out of range, or of a random kind the game
+    // cannot make, reads as none.
     Entry Get(const QString& key) const;
     // Counts one more solve, in seconds, and writes the records out at once.
     // Returns the entry as it stood before.
