@@ -26,6 +26,9 @@ void OnQuitSignal(int number)
     errno = saved;
 }
 
+// What a quit signal does once the program is already ending.
+void AbsorbQuitSignal(int) {}
+
 }  // namespace
 
 QuitSignals::QuitSignals(std::function<void(int)> onSignal, QObject* parent)
@@ -56,12 +59,14 @@ QuitSignals::~QuitSignals()
 {
     // A program that is ending because it was asked to ignores any further
     // asking: the default action would end it half-way through its exit.
-    struct sigaction ignore = {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
+    // (Not SIG_IGN: a QuitSignals made later takes an ignored signal for
+    // one the user asked to ignore, and leaves it so.)
+    struct sigaction absorb = {};
+    absorb.sa_handler = AbsorbQuitSignal;
+    sigemptyset(&absorb.sa_mask);
     for (std::size_t i = 0; i < std::size(kSignals); ++i)
         if (installed[i])
-            ::sigaction(kSignals[i], g_received ? &ignore : &previous[i], nullptr);
+            ::sigaction(kSignals[i], g_received ? &absorb : &previous[i], nullptr);
     g_pipeWrite = -1;
     notifier.reset();
     if (pipeRead >= 0)
