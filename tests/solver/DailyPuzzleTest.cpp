@@ -9,20 +9,12 @@
 #include "solver/DailyPuzzle.h"
 #include "solver/UniqueTiling.h"
 
+#include "DocumentDigest.h"
+
 namespace ostrel::test {
 namespace {
 
 using Date = DailyPuzzle::Date;
-
-std::uint64_t Digest(const std::string& bytes)
-{
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
-    return h;
-}
 
 TEST(DailyPuzzle, DatesWeekdaysAndTheirText)
 {

@@ -16,6 +16,8 @@
 #include "solver/RandomPuzzleSizes.h"
 #include "solver/SolutionPlayer.h"
 
+#include "DocumentDigest.h"
+
 namespace ostrel::test {
 namespace {
 
@@ -24,17 +26,6 @@ using Size = RandomPuzzleSizes::Size;
 std::string SizeName(const Size& s)
 {
     return std::to_string(s.rows) + "x" + std::to_string(s.cols);
-}
-
-// FNV-1a over the document's bytes.
-std::uint64_t Digest(const std::string& bytes)
-{
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
-    return h;
 }
 
 TEST(RandomPuzzleSizes, OfferEverySizeTheGameReadsWithASensibleRange)
