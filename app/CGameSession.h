@@ -4,6 +4,7 @@
 // what time, keeps the records, and moves on to the next puzzle.
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
@@ -24,6 +25,9 @@ class CMainFrame;
 class CPuzzleApp;
 
 class CGameSession : public QObject {
+    // The class's own name is the context of its texts in the translations.
+    Q_DECLARE_TR_FUNCTIONS(CGameSession)
+
 public:
     // How often the clock looks at whether the player can play, and shows
     // its time.

@@ -3,6 +3,7 @@
 // the search began, in which case the search is stopped and its answer dropped.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -16,6 +17,9 @@
 namespace ostrel {
 
 class CHintRunner : public QObject {
+    // The class's own name is the context of its texts in the translations.
+    Q_DECLARE_TR_FUNCTIONS(CHintRunner)
+
 public:
     // Bounds one search; the built-in levels need far fewer nodes, so a
     // search that reaches it says so instead of running on.

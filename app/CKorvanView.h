@@ -5,6 +5,7 @@
 // shows a level turning, for the New Game preview.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointF>
 #include <QString>
@@ -24,6 +25,9 @@ class CPuzzleApp;
 class Notifier;
 
 class CKorvanView : public CBaseView {
+    // The class's own name is the context of its texts in the translations.
+    Q_DECLARE_TR_FUNCTIONS(CKorvanView)
+
 public:
     enum TimerId {
         TIMER_SPIN = 2,

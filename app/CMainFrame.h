@@ -3,6 +3,7 @@
 // board's notifications, and the offer to save on closing.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
@@ -23,6 +24,9 @@ class CKorvanView;
 class CPuzzleApp;
 
 class CMainFrame : public QMainWindow {
+    // The class's own name is the context of its texts in the translations.
+    Q_DECLARE_TR_FUNCTIONS(CMainFrame)
+
 public:
     explicit CMainFrame(CPuzzleApp& app);
     ~CMainFrame() override;

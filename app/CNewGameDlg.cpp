@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CKorvanView.h"
+#include "app/PuzzleNames.h"
 #include "ui/DialogUnits.h"
 
 namespace ostrel {
@@ -14,11 +15,10 @@ namespace {
 
 // The bands of four levels, top to bottom, with their headers' places (DLU).
 struct Band {
-    const char* caption;
     int headerY;
     int buttonY;
 };
-constexpr Band kBands[] = {{"Novice", 10, 25}, {"Challenge", 40, 55}, {"Cryptic", 70, 85}};
+constexpr Band kBands[] = {{10, 25}, {40, 55}, {70, 85}};
 constexpr int kBandWidth = 125;
 constexpr int kHeaderHeight = 9;
 constexpr int kButtonX0 = 5;
@@ -31,14 +31,14 @@ CNewGameDlg::CNewGameDlg(int level, CKorvanView* shareView, const QFont& caption
     : QDialog(parent),
       m_nLevel(level),
       m_pShareView(shareView),
-      m_noviceHeader(QString::fromLatin1(kBands[0].caption), captionFont, this),
-      m_challengeHeader(QString::fromLatin1(kBands[1].caption), captionFont, this),
-      m_crypticHeader(QString::fromLatin1(kBands[2].caption), captionFont, this),
+      m_noviceHeader(PuzzleNames::BandName(0), captionFont, this),
+      m_challengeHeader(PuzzleNames::BandName(1), captionFont, this),
+      m_crypticHeader(PuzzleNames::BandName(2), captionFont, this),
       m_ok(this),
       m_cancel(this)
 {
     setObjectName(QStringLiteral("CNewGameDlg"));
-    setWindowTitle(QStringLiteral("New Game"));
+    setWindowTitle(tr("New Game"));
     // A fixed frame with a title and a close box, nothing to resize or minimise.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -94,10 +94,10 @@ void CNewGameDlg::OnInitDialog()
         headers[band]->setGeometry(du.Rect(0, kBands[band].headerY, kBandWidth, kHeaderHeight));
     }
 
-    m_ok.setText(QStringLiteral("OK"));
+    m_ok.setText(tr("OK"));
     m_ok.setGeometry(du.Rect(75, 105, 55, 14));
     connect(&m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    m_cancel.setText(QStringLiteral("Cancel"));
+    m_cancel.setText(tr("Cancel"));
     m_cancel.setGeometry(du.Rect(155, 105, 55, 14));
     // Enter presses the button that has the focus, or OK while a level
     // button has it (and OK is then framed as the button Enter presses).

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFont>
 #include <QPushButton>
@@ -17,6 +18,9 @@ namespace ostrel {
 class CKorvanView;
 
 class CNewGameDlg : public QDialog {
+    // The class's own name is the context of its texts in the translations.
+    Q_DECLARE_TR_FUNCTIONS(CNewGameDlg)
+
 public:
     static constexpr int IDD = 101;
     static constexpr int IDC_NOVICE = 1011;

@@ -48,7 +48,7 @@ CRandomPuzzleDlg::CRandomPuzzleDlg(const PuzzleOnBoard::RandomKind& kind, std::u
     if (!start)
         start = RandomPuzzleSizes::Find(kDefaultRows, kDefaultCols);
     for (const RandomPuzzleSizes::Size& s : RandomPuzzleSizes::All())
-        m_size.addItem(tr("%1 × %2 cells (%3 trias)").arg(s.rows).arg(s.cols).arg(s.Trias()));
+        m_size.addItem(tr("%1 × %2 cells (%n trias)", nullptr, s.Trias()).arg(s.rows).arg(s.cols));
     m_size.setCurrentIndex(int(start - RandomPuzzleSizes::All().data()));
     m_pieces.setRange(start->minPieces, start->maxPieces);
     m_pieces.setValue(kind.pieces >= start->minPieces && kind.pieces <= start->maxPieces ? kind.pieces

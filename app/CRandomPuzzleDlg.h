@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
@@ -24,6 +25,9 @@ namespace ostrel {
 class CKorvanView;
 
 class CRandomPuzzleDlg : public QDialog {
+    // The class's own name is the context of its texts in the translations.
+    Q_DECLARE_TR_FUNCTIONS(CRandomPuzzleDlg)
+
 public:
     // The progress indication shows once making a puzzle has taken this long.
     static constexpr int kProgressDelay = 200;

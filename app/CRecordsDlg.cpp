@@ -119,7 +119,7 @@ void CRecordsDlg::Fill()
         AddRow(PuzzleNames::RandomKindName({kind.rows, kind.cols, kind.pieces, kind.grade}),
                Records::RandomKey(kind.rows, kind.cols, kind.pieces, kind.grade));
     const int days = int(m_records.DailyDaysSolved().size());
-    m_daily.setText(tr("Daily puzzles: %1 days solved, streak %2").arg(days).arg(m_records.DailyStreak(m_nToday)));
+    m_daily.setText(tr("Daily puzzles: %n days solved, streak %1", nullptr, days).arg(m_records.DailyStreak(m_nToday)));
 }
 
 void CRecordsDlg::OnReset()

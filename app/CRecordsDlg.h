@@ -5,6 +5,7 @@
 // question.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
@@ -19,6 +20,9 @@ class Prompter;
 class Records;
 
 class CRecordsDlg : public QDialog {
+    // The class's own name is the context of its texts in the translations.
+    Q_DECLARE_TR_FUNCTIONS(CRecordsDlg)
+
 public:
     enum Column { kPuzzleColumn, kBestColumn, kSolvedColumn };
 

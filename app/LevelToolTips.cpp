@@ -25,15 +25,17 @@ QString LevelToolTips::Text(int id, const Records& records)
     PuzzleReader reader(&board);
     if (!reader.LoadResource(id))
         return {};
-    auto tr = [](const char* text) { return QCoreApplication::translate("LevelToolTips", text); };
-    const QString size = tr("%1 rows × %2 columns, %3 pieces")
-                             .arg(board.Rows())
-                             .arg(board.Cols())
-                             .arg(board.pieces.Count());
+    //: A level's size: %1 its rows, %2 its columns, %3 its pieces.
+    const QString size = QCoreApplication::translate("LevelToolTips", "%1 × %2, %3")
+                             .arg(QCoreApplication::translate("LevelToolTips", "%n rows", nullptr, board.Rows()),
+                                  QCoreApplication::translate("LevelToolTips", "%n columns", nullptr, board.Cols()),
+                                  QCoreApplication::translate("LevelToolTips", "%n pieces", nullptr,
+                                                              int(board.pieces.Count())));
     const Records::Entry entry = records.Get(Records::LevelKey(id));
     if (entry.bestSeconds < 0)
-        return size + QLatin1Char('\n') + tr("Not solved yet");
-    return size + QLatin1Char('\n') + tr("Best time %1").arg(Records::FormatTime(entry.bestSeconds));
+        return size + QLatin1Char('\n') + QCoreApplication::translate("LevelToolTips", "Not solved yet");
+    return size + QLatin1Char('\n') +
+           QCoreApplication::translate("LevelToolTips", "Best time %1").arg(Records::FormatTime(entry.bestSeconds));
 }
 
 }  // namespace ostrel

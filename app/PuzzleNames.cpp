@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
+#include <iterator>
 
 #include "model/Levels.h"
 #include "solver/DailyPuzzle.h"
@@ -12,8 +13,16 @@ namespace ostrel {
 
 namespace {
 
-const char* const kBands[] = {"Novice", "Challenge", "Cryptic"};
+const char* const kBands[] = {QT_TRANSLATE_NOOP("PuzzleOnBoard", "Novice"),
+                              QT_TRANSLATE_NOOP("PuzzleOnBoard", "Challenge"),
+                              QT_TRANSLATE_NOOP("PuzzleOnBoard", "Cryptic")};
+// The grades in the solver's order, as PuzzleGrade::Name gives them.
+const char* const kGrades[] = {QT_TRANSLATE_NOOP("PuzzleOnBoard", "Easy"), QT_TRANSLATE_NOOP("PuzzleOnBoard", "Medium"),
+                               QT_TRANSLATE_NOOP("PuzzleOnBoard", "Hard"),
+                               QT_TRANSLATE_NOOP("PuzzleOnBoard", "Expert")};
+static_assert(std::size(kGrades) == std::size_t(PuzzleGrade::kGrades));
 
+// The names marked above, translated where they are used.
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("PuzzleOnBoard", text);
@@ -29,20 +38,30 @@ QString FileName(const std::string& path)
 QString PuzzleNames::LevelName(int id)
 {
     const int index = std::clamp(id, Levels::kFirst, Levels::kLast) - Levels::kFirst;
-    return QStringLiteral("%1 %2").arg(Tr(kBands[index / Levels::kPerBand])).arg(index % Levels::kPerBand + 1);
+    //: A level's name: %1 its band ("Novice"), %2 its number in the band.
+    return QCoreApplication::translate("PuzzleOnBoard", "%1 %2")
+        .arg(BandName(index / Levels::kPerBand))
+        .arg(index % Levels::kPerBand + 1);
+}
+
+QString PuzzleNames::BandName(int band)
+{
+    return Tr(kBands[std::clamp(band, 0, int(std::size(kBands)) - 1)]);
 }
 
 QString PuzzleNames::RandomKindName(const PuzzleOnBoard::RandomKind& kind)
 {
-    const QString name = Tr("Random %1×%2, %3 pieces").arg(kind.rows).arg(kind.cols).arg(kind.pieces);
+    const QString name = QCoreApplication::translate("PuzzleOnBoard", "Random %1×%2, %n pieces", nullptr, kind.pieces)
+                             .arg(kind.rows)
+                             .arg(kind.cols);
     return kind.grade == PuzzleOnBoard::kAnyGrade ? name : QStringLiteral("%1, %2").arg(name, GradeName(kind.grade));
 }
 
 QString PuzzleNames::GradeName(int grade)
 {
     if (grade < 0 || grade >= PuzzleGrade::kGrades)
-        return Tr("Any grade");
-    return Tr(PuzzleGrade::Name(PuzzleGrade::Grade(grade)));
+        return QCoreApplication::translate("PuzzleOnBoard", "Any grade");
+    return Tr(kGrades[grade]);
 }
 
 QString PuzzleNames::DateText(std::int64_t day)
@@ -60,10 +79,13 @@ QString PuzzleNames::Name(const PuzzleOnBoard& puzzle)
         PuzzleOnBoard::RandomKind named = puzzle.GetRandomKind();
         if (named.grade == PuzzleOnBoard::kAnyGrade)
             named.grade = puzzle.GetGrade();
-        return Tr("%1, seed %2").arg(RandomKindName(named)).arg(puzzle.GetSeed());
+        return QCoreApplication::translate("PuzzleOnBoard", "%1, seed %2")
+            .arg(RandomKindName(named))
+            .arg(puzzle.GetSeed());
     }
     case PuzzleOnBoard::Kind::Daily:
-        return Tr("Daily puzzle %1, %2").arg(DateText(puzzle.GetDay()), GradeName(puzzle.GetGrade()));
+        return QCoreApplication::translate("PuzzleOnBoard", "Daily puzzle %1, %2")
+            .arg(DateText(puzzle.GetDay()), GradeName(puzzle.GetGrade()));
     case PuzzleOnBoard::Kind::File:
         return FileName(puzzle.GetFile());
     case PuzzleOnBoard::Kind::None:

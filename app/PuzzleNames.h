@@ -14,6 +14,8 @@ public:
     // "Novice 3": the band and number the New Game dialog shows; ids past
     // the last level name the last level, which is what they load.
     static QString LevelName(int id);
+    // "Novice", "Challenge", "Cryptic": the name of a band of levels (0 to 2).
+    static QString BandName(int band);
     // "Random 10×12, 19 pieces", with ", Hard" when a grade was asked for.
     static QString RandomKindName(const PuzzleOnBoard::RandomKind& kind);
     // "Easy" ... "Expert"; "Any grade" for PuzzleOnBoard::kAnyGrade.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/CPuzzleApp.h"
+#include "app/CTranslations.h"
 #include "app/StartupTrace.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -53,6 +54,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Ostrel"));
     QApplication::setOrganizationName(QStringLiteral("Lumetra"));
     QApplication::setApplicationVersion(QStringLiteral(OSTREL_VERSION));
+    // Every window and message in the player's language, from the first text on.
+    ostrel::CTranslations translations;
+    translations.Install();
     ostrel::StartupTrace::Program().Mark("application");
 
     // What is left once Qt has taken its own options.

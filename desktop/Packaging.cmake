@@ -32,8 +32,10 @@ endif()
 list(JOIN ostrel_runtime_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # The dialogs ask for Arial's metrics, which Liberation Sans has; without it
 # they fall back to DejaVu Sans.
+# Qt's own buttons and file dialogs speak the player's language only with
+# Debian's translations of Qt; the game's own texts are built in.
 if(TARGET ostrel)
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")
 endif()
 set(CPACK_STRIP_FILES ON)
 

@@ -1,5 +1,6 @@
 #include "platform/DialogPrompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -19,7 +20,7 @@ void DialogPrompter::Tell(QWidget* owner, const QString& caption, const QString&
 
 QString DialogPrompter::ChooseFileToOpen(QWidget* owner, const QString& folder, const QString& filter)
 {
-    QFileDialog dialog(owner, QObject::tr("Open"), folder, filter);
+    QFileDialog dialog(owner, QCoreApplication::translate("DialogPrompter", "Open"), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -30,7 +31,7 @@ QString DialogPrompter::ChooseFileToOpen(QWidget* owner, const QString& folder, 
 QString DialogPrompter::ChooseFileToSave(QWidget* owner, const QString& folder, const QString& defaultName,
                                          const QString& defaultSuffix, const QString& filter)
 {
-    QFileDialog dialog(owner, QObject::tr("Save As"), folder, filter);
+    QFileDialog dialog(owner, QCoreApplication::translate("DialogPrompter", "Save As"), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);

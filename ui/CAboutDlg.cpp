@@ -36,24 +36,24 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 
 void CAboutDlg::InitDialog()
 {
-    setWindowTitle(QStringLiteral("About Ostrel"));
+    setWindowTitle(tr("About Ostrel"));
     setFont(DialogUnits::DialogFont());
     const DialogUnits du(font());
     setFixedSize(du.X(125), du.Y(157));
 
     m_version.setTextFormat(Qt::PlainText);
-    m_version.setText(QString::fromUtf8(about::kVersionText));
+    m_version.setText(tr(about::kVersionText));
     m_version.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_version.setGeometry(du.Rect(25, 5, 75, 8));
 
     // The notice wraps onto as many lines as it needs above the picture.
     m_notice.setTextFormat(Qt::PlainText);
-    m_notice.setText(QString::fromUtf8(about::kRightsNotice));
+    m_notice.setText(tr(about::kRightsNotice));
     m_notice.setWordWrap(true);
     m_notice.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_notice.setGeometry(du.Rect(7, 15, 115, 19));
 
-    m_ok.setText(QStringLiteral("OK"));
+    m_ok.setText(tr("OK"));
     m_ok.setDefault(true);
     m_ok.setGeometry(du.Rect(37, 136, 50, 14));
     connect(&m_ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -2,6 +2,7 @@
 // notice, a picture of the board and a link to the program's home page.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,9 @@
 namespace ostrel {
 
 class CAboutDlg : public QDialog {
+    // The class's own name is the context of its texts in the translations.
+    Q_DECLARE_TR_FUNCTIONS(CAboutDlg)
+
 public:
     static constexpr int IDD = 100;          // the dialog
     static constexpr int IDC_LINK = 1000;    // the home-page link

@@ -30,10 +30,12 @@ CCtrlStatus::CCtrlStatus(QWidget* parent) : QStatusBar(parent), m_progress(this)
 
     m_rows.setObjectName(QStringLiteral("ID_INDICATOR_ROWS"));
     m_rows.setText(kRowsIndicator);
-    m_rows.setFixedWidth(PaneWidth(kRowsIndicator));
+    // The panes hold their indicator, or a two-digit count in the player's
+    // language if that is wider.
+    m_rows.setFixedWidth(std::max(PaneWidth(kRowsIndicator), PaneWidth(RowsText(88))));
     m_cols.setObjectName(QStringLiteral("ID_INDICATOR_COLS"));
     m_cols.setText(kColsIndicator);
-    m_cols.setFixedWidth(PaneWidth(kColsIndicator));
+    m_cols.setFixedWidth(std::max(PaneWidth(kColsIndicator), PaneWidth(ColsText(88))));
     for (QLabel* pane : {&m_rows, &m_cols}) {
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pane->setAlignment(Qt::AlignCenter);
@@ -58,13 +60,23 @@ int CCtrlStatus::PaneWidth(const QString& indicator) const
     return fontMetrics().horizontalAdvance(indicator) + margin;
 }
 
+QString CCtrlStatus::RowsText(int rows) const
+{
+    //: Status bar pane: the rows of the board; keep it short.
+    return tr("ROWS %1").arg(rows);
+}
+
+QString CCtrlStatus::ColsText(int cols) const
+{
+    //: Status bar pane: the columns of the board; keep it short.
+    return tr("COLS %1").arg(cols);
+}
+
 void CCtrlStatus::SetRowsCols(int rows, int cols)
 {
-    QString text = QString::asprintf("ROWS %i", rows);
-    m_rows.setText(text);
+    m_rows.setText(RowsText(rows));
     m_rows.repaint();
-    text = QString::asprintf("COLS %i", cols);
-    m_cols.setText(text);
+    m_cols.setText(ColsText(cols));
     m_cols.repaint();
 }
 

@@ -2,6 +2,7 @@
 // bar showing how much of the puzzle is covered, and the board's rows and columns.
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -9,6 +10,9 @@
 namespace ostrel {
 
 class CCtrlStatus : public QStatusBar {
+    // The class's own name is the context of its texts in the translations.
+    Q_DECLARE_TR_FUNCTIONS(CCtrlStatus)
+
 public:
     static constexpr int ID_INDICATOR_ROWS = 57683;
     static constexpr int ID_INDICATOR_PROGRESS = 57684;
@@ -29,6 +33,8 @@ public:
 private:
     // The width of an indicator pane: its indicator string in the bar's font.
     int PaneWidth(const QString& indicator) const;
+    QString RowsText(int rows) const;
+    QString ColsText(int cols) const;
 };
 
 }  // namespace ostrel

@@ -6,31 +6,37 @@
 // The help pages are Qt resources so that they can link to one another by
 // name; the library that holds them is static, so its initialiser is pulled
 // in by name here.
-static void InitHelpResources() { Q_INIT_RESOURCE(help); }
+static void InitHelpResources()
+{
+    Q_INIT_RESOURCE(help);
+}
 
 namespace ostrel {
 
-QUrl CHelpWindow::ContentsUrl() { return QUrl(QStringLiteral("qrc:/help/index.html")); }
+QUrl CHelpWindow::ContentsUrl()
+{
+    return QUrl(QStringLiteral("qrc:/help/index.html"));
+}
 
 CHelpWindow::CHelpWindow(QWidget* parent)
     : QDialog(parent), m_back(this), m_forward(this), m_contents(this), m_browser(this)
 {
     InitHelpResources();
-    setWindowTitle(QStringLiteral("Ostrel Help"));
+    setWindowTitle(tr("Ostrel Help"));
     // A help window stays open beside the game: no modal loop, and it can be
     // minimised and maximised like any window.
     setModal(false);
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
-    m_back.setText(QStringLiteral("Back"));
+    m_back.setText(tr("Back"));
     m_back.setArrowType(Qt::LeftArrow);
     m_back.setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_back.setEnabled(false);
-    m_forward.setText(QStringLiteral("Forward"));
+    m_forward.setText(tr("Forward"));
     m_forward.setArrowType(Qt::RightArrow);
     m_forward.setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_forward.setEnabled(false);
-    m_contents.setText(QStringLiteral("Contents"));
+    m_contents.setText(tr("Contents"));
     m_contents.setToolButtonStyle(Qt::ToolButtonTextOnly);
 
     m_browser.setOpenLinks(true);
@@ -52,9 +58,9 @@ CHelpWindow::CHelpWindow(QWidget* parent)
     connect(&m_browser, &QTextBrowser::forwardAvailable, &m_forward, &QToolButton::setEnabled);
     connect(&m_browser, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = m_browser.documentTitle();
-        setWindowTitle(title.isEmpty() || title == QStringLiteral("Ostrel Help")
-                           ? QStringLiteral("Ostrel Help")
-                           : QStringLiteral("Ostrel Help - ") + title);
+        const QString help = tr("Ostrel Help");
+        //: The help window's title: the program's help and the page shown.
+        setWindowTitle(title.isEmpty() || title == help ? help : tr("Ostrel Help - %1").arg(title));
     });
 
     m_browser.setSource(ContentsUrl());

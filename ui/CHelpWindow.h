@@ -2,6 +2,7 @@
 // pages built into the program, with back, forward and contents buttons.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -10,6 +11,9 @@
 namespace ostrel {
 
 class CHelpWindow : public QDialog {
+    // The class's own name is the context of its texts in the translations.
+    Q_DECLARE_TR_FUNCTIONS(CHelpWindow)
+
 public:
     // The first page: the table of contents.
     static QUrl ContentsUrl();

@@ -72,6 +72,8 @@ done
 
 if [[ $has_game == 1 ]]; then
   grep -qw fonts-liberation <<<"$(field Recommends)" || fail "Recommends lacks fonts-liberation: $(field Recommends)"
+  grep -qw qt6-translations-l10n <<<"$(field Recommends)" ||
+    fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
 fi
 
 # Files: owned by root, programs executable, everything under /usr, no

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/CTranslations.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -32,6 +34,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostrel"));
     QApplication::setOrganizationName(QStringLiteral("Lumetra"));
+    // The player's language, as the program takes it.
+    ostrel::CTranslations translations;
+    translations.Install();
 
     testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();

@@ -1,0 +1,614 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Ostrel Version 1.2</source>
+        <translation>Ostrel Version 1.2</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2001-2026 Lumetra. GNU GPL version 3 or later.</source>
+        <translation>Copyright (C) 2001-2026 Lumetra. GNU GPL Version 3 oder neuer.</translation>
+    </message>
+    <message>
+        <source>About Ostrel</source>
+        <translation>Über Ostrel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CCtrlStatus</name>
+    <message>
+        <source>Ostrel Ready</source>
+        <translation>Ostrel ist bereit</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>ROWS %1</source>
+        <extracomment>Status bar pane: the rows of the board; keep it short.</extracomment>
+        <translation>REIHEN %1</translation>
+    </message>
+    <message>
+        <source>COLS %1</source>
+        <extracomment>Status bar pane: the columns of the board; keep it short.</extracomment>
+        <translation>SPALTEN %1</translation>
+    </message>
+</context>
+<context>
+    <name>CGameSession</name>
+    <message>
+        <source>Time spent on this puzzle</source>
+        <translation>Bisherige Spielzeit für dieses Puzzle</translation>
+    </message>
+    <message>
+        <source>Making the daily puzzle of %1...</source>
+        <translation>Das Tagespuzzle vom %1 wird erstellt...</translation>
+    </message>
+    <message>
+        <source>The daily puzzle of %1 could not be made: %2</source>
+        <translation>Das Tagespuzzle vom %1 konnte nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>The next puzzle could not be made: %1</source>
+        <translation>Das nächste Puzzle konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2</source>
+        <translation>%1 gelöst in %2</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2 (best %3)</source>
+        <translation>%1 gelöst in %2 (Bestzeit %3)</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2; daily streak: %3</source>
+        <translation>%1 gelöst in %2; Tagesserie: %3</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2, the first time</source>
+        <translation>%1 gelöst in %2, zum ersten Mal</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2, a new best (was %3)</source>
+        <translation>%1 gelöst in %2, neue Bestzeit (bisher %3)</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Ostrel Help</source>
+        <translation>Ostrel-Hilfe</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Ostrel Help - %1</source>
+        <extracomment>The help window&apos;s title: the program&apos;s help and the page shown.</extracomment>
+        <translation>Ostrel-Hilfe - %1</translation>
+    </message>
+</context>
+<context>
+    <name>CHintRunner</name>
+    <message>
+        <source>Piece %1 fits the outline turned over both ways</source>
+        <translation>Teil %1 passt in den Umriss, in beide Richtungen gewendet</translation>
+    </message>
+    <message>
+        <source>Piece %1 fits the outline turned over left to right</source>
+        <translation>Teil %1 passt in den Umriss, von links nach rechts gewendet</translation>
+    </message>
+    <message>
+        <source>Piece %1 fits the outline turned over top to bottom</source>
+        <translation>Teil %1 passt in den Umriss, von oben nach unten gewendet</translation>
+    </message>
+    <message>
+        <source>Piece %1 fits the outline as it lies</source>
+        <translation>Teil %1 passt in den Umriss, so wie es liegt</translation>
+    </message>
+    <message>
+        <source>The placed pieces cannot all stay: lift piece %1</source>
+        <translation>Die gelegten Teile können nicht alle liegen bleiben: Nimm Teil %1 wieder auf</translation>
+    </message>
+    <message>
+        <source>The placed pieces cannot all stay: lift piece %1 and more</source>
+        <translation>Die gelegten Teile können nicht alle liegen bleiben: Nimm Teil %1 und weitere wieder auf</translation>
+    </message>
+    <message>
+        <source>The board is already solved</source>
+        <translation>Das Brett ist schon gelöst</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution</source>
+        <translation>Dieses Puzzle hat keine Lösung</translation>
+    </message>
+    <message>
+        <source>No hint found in time</source>
+        <translation>In der verfügbaren Zeit wurde kein Hinweis gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>CKorvanView</name>
+    <message>
+        <source>Select a piece first</source>
+        <translation>Wähle zuerst ein Teil aus</translation>
+    </message>
+    <message>
+        <source>Looking for a hint for piece %1...</source>
+        <translation>Suche einen Hinweis für Teil %1...</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Ein neues Spiel beginnen</translation>
+    </message>
+    <message>
+        <source>Random &amp;Puzzle...</source>
+        <translation>Zufalls&amp;puzzle...</translation>
+    </message>
+    <message>
+        <source>Start a new puzzle made at random, of the size you choose</source>
+        <translation>Ein zufällig erstelltes Puzzle in der gewählten Größe beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Puzzle</source>
+        <translation>&amp;Tagespuzzle</translation>
+    </message>
+    <message>
+        <source>Start today&apos;s puzzle, the same for every player, easiest on Mondays</source>
+        <translation>Das heutige Puzzle beginnen: für alle Spieler gleich, montags am leichtesten</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Open an existing Ostrel game file</source>
+        <translation>Eine vorhandene Ostrel-Spieldatei öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save the current game</source>
+        <translation>Das aktuelle Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>Save the current game in a new Ostrel file</source>
+        <translation>Das aktuelle Spiel in einer neuen Ostrel-Datei speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Game</source>
+        <translation>&amp;Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Zuletzt verwendete Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit Ostrel</source>
+        <translation>Ostrel beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last move</source>
+        <translation>Den letzten Zug rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo the last move undone</source>
+        <translation>Den zuletzt rückgängig gemachten Zug wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Spin</source>
+        <translation>&amp;Drehen</translation>
+    </message>
+    <message>
+        <source>Spin game board</source>
+        <translation>Das Spielbrett drehen</translation>
+    </message>
+    <message>
+        <source>&amp;Tria Grid</source>
+        <translation>&amp;Tria-Gitter</translation>
+    </message>
+    <message>
+        <source>Toggle tria grid</source>
+        <translation>Das Tria-Gitter ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Indices</source>
+        <translation>Tria-&amp;Nummern</translation>
+    </message>
+    <message>
+        <source>Toggle tria indices</source>
+        <translation>Die Tria-Nummern ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Hinweis</translation>
+    </message>
+    <message>
+        <source>Show where the current piece goes</source>
+        <translation>Zeigen, wohin das gewählte Teil gehört</translation>
+    </message>
+    <message>
+        <source>&amp;Gather Pieces</source>
+        <translation>Teile &amp;sammeln</translation>
+    </message>
+    <message>
+        <source>Bring the pieces not placed back into sight around the board</source>
+        <translation>Die nicht gelegten Teile wieder sichtbar um das Brett legen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Ostrel help topics</source>
+        <translation>Hilfethemen zu Ostrel</translation>
+    </message>
+    <message>
+        <source>&amp;Records...</source>
+        <translation>&amp;Rekorde...</translation>
+    </message>
+    <message>
+        <source>Show your best times and how often you solved each puzzle</source>
+        <translation>Deine Bestzeiten und wie oft du jedes Puzzle gelöst hast</translation>
+    </message>
+    <message>
+        <source>&amp;About Ostrel...</source>
+        <translation>Ü&amp;ber Ostrel...</translation>
+    </message>
+    <message>
+        <source>About Ostrel</source>
+        <translation>Über Ostrel</translation>
+    </message>
+    <message>
+        <source>Open this game</source>
+        <translation>Dieses Spiel öffnen</translation>
+    </message>
+    <message>
+        <source>Ostrel could not open
+%1
+
+%2</source>
+        <translation>Ostrel konnte diese Datei nicht öffnen:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to
+%1
+
+%2
+
+Do you want to save it under another name?</source>
+        <translation>Das Spiel konnte nicht in diese Datei gespeichert werden:
+%1
+
+%2
+
+Möchtest du es unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>Ostrel Files (*.otr)</source>
+        <translation>Ostrel-Dateien (*.otr)</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes you made to the current game?</source>
+        <translation>Möchtest du die Änderungen am aktuellen Spiel speichern?</translation>
+    </message>
+    <message>
+        <source>Ostrel Game Files (*.otr)</source>
+        <translation>Ostrel-Spieldateien (*.otr)</translation>
+    </message>
+</context>
+<context>
+    <name>CNewGameDlg</name>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CRandomPuzzleDlg</name>
+    <message>
+        <source>Random Puzzle</source>
+        <translation>Zufallspuzzle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2 cells (%n trias)</source>
+        <translation>
+            <numerusform>%1 × %2 Felder (%n Tria)</numerusform>
+            <numerusform>%1 × %2 Felder (%n Trias)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fewer, larger pieces make a harder puzzle</source>
+        <translation>Weniger, dafür größere Teile ergeben ein schwereres Puzzle</translation>
+    </message>
+    <message>
+        <source>How much guessing the puzzle takes: Easy puzzles lead the way, Expert ones hide it</source>
+        <translation>Wie viel das Puzzle zu raten gibt: Leichte Puzzles zeigen den Weg, Experten-Puzzles verbergen ihn</translation>
+    </message>
+    <message>
+        <source>&amp;Unique solution</source>
+        <translation>&amp;Eindeutige Lösung</translation>
+    </message>
+    <message>
+        <source>The pieces fit together only one way, and its mirror image</source>
+        <translation>Die Teile passen nur auf eine Weise zusammen, und als deren Spiegelbild</translation>
+    </message>
+    <message>
+        <source>The same size, pieces and seed always make the same puzzle</source>
+        <translation>Dieselbe Größe, Teilezahl und derselbe Startwert ergeben immer dasselbe Puzzle</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>&amp;Neuer Startwert</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Board &amp;size:</source>
+        <translation>Brett&amp;größe:</translation>
+    </message>
+    <message>
+        <source>&amp;Pieces:</source>
+        <translation>&amp;Teile:</translation>
+    </message>
+    <message>
+        <source>&amp;Grade:</source>
+        <translation>&amp;Schwierigkeit:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Start&amp;wert:</translation>
+    </message>
+    <message>
+        <source>Making the puzzle...</source>
+        <translation>Das Puzzle wird erstellt...</translation>
+    </message>
+    <message>
+        <source>No puzzle could be made from these choices (%1). Try another seed, grade or number of pieces.</source>
+        <translation>Aus dieser Auswahl ließ sich kein Puzzle erstellen (%1). Versuche einen anderen Startwert, eine andere Schwierigkeit oder Teilezahl.</translation>
+    </message>
+    <message>
+        <source>Grade: %1</source>
+        <translation>Schwierigkeit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CRecordsDlg</name>
+    <message>
+        <source>Records</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Times solved</source>
+        <translation>Mal gelöst</translation>
+    </message>
+    <message>
+        <source>The daily puzzle of this date</source>
+        <translation>Das Tagespuzzle dieses Datums</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+    <message>
+        <source>Play the daily puzzle of the date chosen</source>
+        <translation>Das Tagespuzzle des gewählten Datums spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>Clear every best time and count</source>
+        <translation>Alle Bestzeiten und Zähler löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Daily puzzle of &amp;date:</source>
+        <translation>Tagespuzzle vom &amp;Datum:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Daily puzzles: %n days solved, streak %1</source>
+        <translation>
+            <numerusform>Tagespuzzles: an %n Tag gelöst, Serie %1</numerusform>
+            <numerusform>Tagespuzzles: an %n Tagen gelöst, Serie %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <source>Do you want to clear every best time and count of solved puzzles?</source>
+        <translation>Möchtest du alle Bestzeiten und die Zähler gelöster Puzzles löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrompter</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>LevelToolTips</name>
+    <message>
+        <source>%1 × %2, %3</source>
+        <extracomment>A level&apos;s size: %1 its rows, %2 its columns, %3 its pieces.</extracomment>
+        <translation>%1 × %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n Reihe</numerusform>
+            <numerusform>%n Reihen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns</source>
+        <translation>
+            <numerusform>%n Spalte</numerusform>
+            <numerusform>%n Spalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pieces</source>
+        <translation>
+            <numerusform>%n Teil</numerusform>
+            <numerusform>%n Teile</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not solved yet</source>
+        <translation>Noch nicht gelöst</translation>
+    </message>
+    <message>
+        <source>Best time %1</source>
+        <translation>Bestzeit %1</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleOnBoard</name>
+    <message>
+        <source>Novice</source>
+        <translation>Einsteiger</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>Herausforderung</translation>
+    </message>
+    <message>
+        <source>Cryptic</source>
+        <translation>Kryptisch</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A level&apos;s name: %1 its band (&quot;Novice&quot;), %2 its number in the band.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Random %1×%2, %n pieces</source>
+        <translation>
+            <numerusform>Zufall %1×%2, %n Teil</numerusform>
+            <numerusform>Zufall %1×%2, %n Teile</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Any grade</source>
+        <translation>Beliebige Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
+        <translation>%1, Startwert %2</translation>
+    </message>
+    <message>
+        <source>Daily puzzle %1, %2</source>
+        <translation>Tagespuzzle %1, %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,614 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Ostrel Version 1.2</source>
+        <translation>Ostrel versión 1.2</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2001-2026 Lumetra. GNU GPL version 3 or later.</source>
+        <translation>Copyright (C) 2001-2026 Lumetra. GNU GPL versión 3 o posterior.</translation>
+    </message>
+    <message>
+        <source>About Ostrel</source>
+        <translation>Acerca de Ostrel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CCtrlStatus</name>
+    <message>
+        <source>Ostrel Ready</source>
+        <translation>Ostrel está listo</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>ROWS %1</source>
+        <extracomment>Status bar pane: the rows of the board; keep it short.</extracomment>
+        <translation>FILAS %1</translation>
+    </message>
+    <message>
+        <source>COLS %1</source>
+        <extracomment>Status bar pane: the columns of the board; keep it short.</extracomment>
+        <translation>COLUMNAS %1</translation>
+    </message>
+</context>
+<context>
+    <name>CGameSession</name>
+    <message>
+        <source>Time spent on this puzzle</source>
+        <translation>Tiempo dedicado a este puzle</translation>
+    </message>
+    <message>
+        <source>Making the daily puzzle of %1...</source>
+        <translation>Creando el puzle diario del %1...</translation>
+    </message>
+    <message>
+        <source>The daily puzzle of %1 could not be made: %2</source>
+        <translation>No se pudo crear el puzle diario del %1: %2</translation>
+    </message>
+    <message>
+        <source>The next puzzle could not be made: %1</source>
+        <translation>No se pudo crear el siguiente puzle: %1</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2</source>
+        <translation>%1 resuelto en %2</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2 (best %3)</source>
+        <translation>%1 resuelto en %2 (récord %3)</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2; daily streak: %3</source>
+        <translation>%1 resuelto en %2; racha diaria: %3</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2, the first time</source>
+        <translation>%1 resuelto en %2, por primera vez</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2, a new best (was %3)</source>
+        <translation>%1 resuelto en %2, nuevo récord (antes %3)</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Ostrel Help</source>
+        <translation>Ayuda de Ostrel</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Ostrel Help - %1</source>
+        <extracomment>The help window&apos;s title: the program&apos;s help and the page shown.</extracomment>
+        <translation>Ayuda de Ostrel - %1</translation>
+    </message>
+</context>
+<context>
+    <name>CHintRunner</name>
+    <message>
+        <source>Piece %1 fits the outline turned over both ways</source>
+        <translation>La pieza %1 encaja en el contorno volteada en ambos sentidos</translation>
+    </message>
+    <message>
+        <source>Piece %1 fits the outline turned over left to right</source>
+        <translation>La pieza %1 encaja en el contorno volteada de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Piece %1 fits the outline turned over top to bottom</source>
+        <translation>La pieza %1 encaja en el contorno volteada de arriba abajo</translation>
+    </message>
+    <message>
+        <source>Piece %1 fits the outline as it lies</source>
+        <translation>La pieza %1 encaja en el contorno tal como está</translation>
+    </message>
+    <message>
+        <source>The placed pieces cannot all stay: lift piece %1</source>
+        <translation>No pueden quedarse todas las piezas colocadas: levanta la pieza %1</translation>
+    </message>
+    <message>
+        <source>The placed pieces cannot all stay: lift piece %1 and more</source>
+        <translation>No pueden quedarse todas las piezas colocadas: levanta la pieza %1 y otras</translation>
+    </message>
+    <message>
+        <source>The board is already solved</source>
+        <translation>El tablero ya está resuelto</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution</source>
+        <translation>Este puzle no tiene solución</translation>
+    </message>
+    <message>
+        <source>No hint found in time</source>
+        <translation>No se encontró ninguna pista a tiempo</translation>
+    </message>
+</context>
+<context>
+    <name>CKorvanView</name>
+    <message>
+        <source>Select a piece first</source>
+        <translation>Primero selecciona una pieza</translation>
+    </message>
+    <message>
+        <source>Looking for a hint for piece %1...</source>
+        <translation>Buscando una pista para la pieza %1...</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Empezar una partida nueva</translation>
+    </message>
+    <message>
+        <source>Random &amp;Puzzle...</source>
+        <translation>Puzle &amp;aleatorio...</translation>
+    </message>
+    <message>
+        <source>Start a new puzzle made at random, of the size you choose</source>
+        <translation>Empezar un puzle creado al azar, del tamaño que elijas</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Puzzle</source>
+        <translation>Puzle &amp;diario</translation>
+    </message>
+    <message>
+        <source>Start today&apos;s puzzle, the same for every player, easiest on Mondays</source>
+        <translation>Empezar el puzle de hoy, el mismo para todos los jugadores, más fácil los lunes</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>A&amp;brir</translation>
+    </message>
+    <message>
+        <source>Open an existing Ostrel game file</source>
+        <translation>Abrir un archivo de partida de Ostrel existente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save the current game</source>
+        <translation>Guardar la partida actual</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <source>Save the current game in a new Ostrel file</source>
+        <translation>Guardar la partida actual en un archivo de Ostrel nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Game</source>
+        <translation>Partida &amp;reciente</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Archivo reciente</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Exit Ostrel</source>
+        <translation>Salir de Ostrel</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo the last move</source>
+        <translation>Deshacer el último movimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo the last move undone</source>
+        <translation>Rehacer el último movimiento deshecho</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Spin</source>
+        <translation>&amp;Girar</translation>
+    </message>
+    <message>
+        <source>Spin game board</source>
+        <translation>Girar el tablero de juego</translation>
+    </message>
+    <message>
+        <source>&amp;Tria Grid</source>
+        <translation>&amp;Cuadrícula de trias</translation>
+    </message>
+    <message>
+        <source>Toggle tria grid</source>
+        <translation>Mostrar u ocultar la cuadrícula de trias</translation>
+    </message>
+    <message>
+        <source>&amp;Indices</source>
+        <translation>&amp;Números de trias</translation>
+    </message>
+    <message>
+        <source>Toggle tria indices</source>
+        <translation>Mostrar u ocultar los números de los trias</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>Show where the current piece goes</source>
+        <translation>Mostrar dónde va la pieza seleccionada</translation>
+    </message>
+    <message>
+        <source>&amp;Gather Pieces</source>
+        <translation>&amp;Reunir piezas</translation>
+    </message>
+    <message>
+        <source>Bring the pieces not placed back into sight around the board</source>
+        <translation>Traer de nuevo a la vista, alrededor del tablero, las piezas no colocadas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>Ostrel help topics</source>
+        <translation>Temas de ayuda de Ostrel</translation>
+    </message>
+    <message>
+        <source>&amp;Records...</source>
+        <translation>&amp;Récords...</translation>
+    </message>
+    <message>
+        <source>Show your best times and how often you solved each puzzle</source>
+        <translation>Mostrar tus mejores tiempos y cuántas veces has resuelto cada puzle</translation>
+    </message>
+    <message>
+        <source>&amp;About Ostrel...</source>
+        <translation>&amp;Acerca de Ostrel...</translation>
+    </message>
+    <message>
+        <source>About Ostrel</source>
+        <translation>Acerca de Ostrel</translation>
+    </message>
+    <message>
+        <source>Open this game</source>
+        <translation>Abrir esta partida</translation>
+    </message>
+    <message>
+        <source>Ostrel could not open
+%1
+
+%2</source>
+        <translation>Ostrel no pudo abrir
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to
+%1
+
+%2
+
+Do you want to save it under another name?</source>
+        <translation>No se pudo guardar la partida en
+%1
+
+%2
+
+¿Quieres guardarla con otro nombre?</translation>
+    </message>
+    <message>
+        <source>Ostrel Files (*.otr)</source>
+        <translation>Archivos de Ostrel (*.otr)</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes you made to the current game?</source>
+        <translation>¿Quieres guardar los cambios que has hecho en la partida actual?</translation>
+    </message>
+    <message>
+        <source>Ostrel Game Files (*.otr)</source>
+        <translation>Archivos de partida de Ostrel (*.otr)</translation>
+    </message>
+</context>
+<context>
+    <name>CNewGameDlg</name>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CRandomPuzzleDlg</name>
+    <message>
+        <source>Random Puzzle</source>
+        <translation>Puzle aleatorio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2 cells (%n trias)</source>
+        <translation>
+            <numerusform>%1 × %2 celdas (%n tria)</numerusform>
+            <numerusform>%1 × %2 celdas (%n trias)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fewer, larger pieces make a harder puzzle</source>
+        <translation>Menos piezas y más grandes hacen un puzle más difícil</translation>
+    </message>
+    <message>
+        <source>How much guessing the puzzle takes: Easy puzzles lead the way, Expert ones hide it</source>
+        <translation>Cuánto hay que adivinar: los puzles fáciles muestran el camino, los de experto lo esconden</translation>
+    </message>
+    <message>
+        <source>&amp;Unique solution</source>
+        <translation>Solución ú&amp;nica</translation>
+    </message>
+    <message>
+        <source>The pieces fit together only one way, and its mirror image</source>
+        <translation>Las piezas encajan de una sola manera, y en su imagen especular</translation>
+    </message>
+    <message>
+        <source>The same size, pieces and seed always make the same puzzle</source>
+        <translation>El mismo tamaño, número de piezas y semilla dan siempre el mismo puzle</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>Nue&amp;va semilla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Board &amp;size:</source>
+        <translation>&amp;Tamaño del tablero:</translation>
+    </message>
+    <message>
+        <source>&amp;Pieces:</source>
+        <translation>&amp;Piezas:</translation>
+    </message>
+    <message>
+        <source>&amp;Grade:</source>
+        <translation>&amp;Dificultad:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Semilla:</translation>
+    </message>
+    <message>
+        <source>Making the puzzle...</source>
+        <translation>Creando el puzle...</translation>
+    </message>
+    <message>
+        <source>No puzzle could be made from these choices (%1). Try another seed, grade or number of pieces.</source>
+        <translation>No se pudo crear ningún puzle con estas opciones (%1). Prueba con otra semilla, dificultad o número de piezas.</translation>
+    </message>
+    <message>
+        <source>Grade: %1</source>
+        <translation>Dificultad: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CRecordsDlg</name>
+    <message>
+        <source>Records</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzle</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>Times solved</source>
+        <translation>Veces resuelto</translation>
+    </message>
+    <message>
+        <source>The daily puzzle of this date</source>
+        <translation>El puzle diario de esta fecha</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jugar</translation>
+    </message>
+    <message>
+        <source>Play the daily puzzle of the date chosen</source>
+        <translation>Jugar el puzle diario de la fecha elegida</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Restablecer...</translation>
+    </message>
+    <message>
+        <source>Clear every best time and count</source>
+        <translation>Borrar todos los mejores tiempos y recuentos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Daily puzzle of &amp;date:</source>
+        <translation>Puzle diario de la &amp;fecha:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Daily puzzles: %n days solved, streak %1</source>
+        <translation>
+            <numerusform>Puzles diarios: %n día resuelto, racha de %1</numerusform>
+            <numerusform>Puzles diarios: %n días resueltos, racha de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <source>Do you want to clear every best time and count of solved puzzles?</source>
+        <translation>¿Quieres borrar todos los mejores tiempos y el recuento de puzles resueltos?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrompter</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+</context>
+<context>
+    <name>LevelToolTips</name>
+    <message>
+        <source>%1 × %2, %3</source>
+        <extracomment>A level&apos;s size: %1 its rows, %2 its columns, %3 its pieces.</extracomment>
+        <translation>%1 × %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n fila</numerusform>
+            <numerusform>%n filas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns</source>
+        <translation>
+            <numerusform>%n columna</numerusform>
+            <numerusform>%n columnas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pieces</source>
+        <translation>
+            <numerusform>%n pieza</numerusform>
+            <numerusform>%n piezas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not solved yet</source>
+        <translation>Aún sin resolver</translation>
+    </message>
+    <message>
+        <source>Best time %1</source>
+        <translation>Mejor tiempo %1</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleOnBoard</name>
+    <message>
+        <source>Novice</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>Desafío</translation>
+    </message>
+    <message>
+        <source>Cryptic</source>
+        <translation>Enigma</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A level&apos;s name: %1 its band (&quot;Novice&quot;), %2 its number in the band.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Random %1×%2, %n pieces</source>
+        <translation>
+            <numerusform>Aleatorio %1×%2, %n pieza</numerusform>
+            <numerusform>Aleatorio %1×%2, %n piezas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Any grade</source>
+        <translation>Cualquier dificultad</translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
+        <translation>%1, semilla %2</translation>
+    </message>
+    <message>
+        <source>Daily puzzle %1, %2</source>
+        <translation>Puzle diario %1, %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,614 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Ostrel Version 1.2</source>
+        <translation>Ostrel version 1.2</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2001-2026 Lumetra. GNU GPL version 3 or later.</source>
+        <translation>Copyright (C) 2001-2026 Lumetra. GNU GPL version 3 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>About Ostrel</source>
+        <translation>À propos d&apos;Ostrel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CCtrlStatus</name>
+    <message>
+        <source>Ostrel Ready</source>
+        <translation>Ostrel est prêt</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>ROWS %1</source>
+        <extracomment>Status bar pane: the rows of the board; keep it short.</extracomment>
+        <translation>RANGÉES %1</translation>
+    </message>
+    <message>
+        <source>COLS %1</source>
+        <extracomment>Status bar pane: the columns of the board; keep it short.</extracomment>
+        <translation>COLONNES %1</translation>
+    </message>
+</context>
+<context>
+    <name>CGameSession</name>
+    <message>
+        <source>Time spent on this puzzle</source>
+        <translation>Temps passé sur ce puzzle</translation>
+    </message>
+    <message>
+        <source>Making the daily puzzle of %1...</source>
+        <translation>Création du puzzle du jour du %1...</translation>
+    </message>
+    <message>
+        <source>The daily puzzle of %1 could not be made: %2</source>
+        <translation>Le puzzle du jour du %1 n&apos;a pas pu être créé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The next puzzle could not be made: %1</source>
+        <translation>Le puzzle suivant n&apos;a pas pu être créé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2</source>
+        <translation>%1 résolu en %2</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2 (best %3)</source>
+        <translation>%1 résolu en %2 (record&#xa0;: %3)</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2; daily streak: %3</source>
+        <translation>%1 résolu en %2&#xa0;; série quotidienne&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2, the first time</source>
+        <translation>%1 résolu en %2, pour la première fois</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2, a new best (was %3)</source>
+        <translation>%1 résolu en %2, nouveau record (ancien&#xa0;: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Ostrel Help</source>
+        <translation>Aide d&apos;Ostrel</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Ostrel Help - %1</source>
+        <extracomment>The help window&apos;s title: the program&apos;s help and the page shown.</extracomment>
+        <translation>Aide d&apos;Ostrel - %1</translation>
+    </message>
+</context>
+<context>
+    <name>CHintRunner</name>
+    <message>
+        <source>Piece %1 fits the outline turned over both ways</source>
+        <translation>La pièce %1 tient dans le contour, retournée dans les deux sens</translation>
+    </message>
+    <message>
+        <source>Piece %1 fits the outline turned over left to right</source>
+        <translation>La pièce %1 tient dans le contour, retournée de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Piece %1 fits the outline turned over top to bottom</source>
+        <translation>La pièce %1 tient dans le contour, retournée de haut en bas</translation>
+    </message>
+    <message>
+        <source>Piece %1 fits the outline as it lies</source>
+        <translation>La pièce %1 tient dans le contour telle quelle</translation>
+    </message>
+    <message>
+        <source>The placed pieces cannot all stay: lift piece %1</source>
+        <translation>Les pièces posées ne peuvent pas toutes rester&#xa0;: soulevez la pièce %1</translation>
+    </message>
+    <message>
+        <source>The placed pieces cannot all stay: lift piece %1 and more</source>
+        <translation>Les pièces posées ne peuvent pas toutes rester&#xa0;: soulevez la pièce %1 et d&apos;autres</translation>
+    </message>
+    <message>
+        <source>The board is already solved</source>
+        <translation>Le plateau est déjà résolu</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution</source>
+        <translation>Ce puzzle n&apos;a pas de solution</translation>
+    </message>
+    <message>
+        <source>No hint found in time</source>
+        <translation>Aucun indice trouvé dans le temps imparti</translation>
+    </message>
+</context>
+<context>
+    <name>CKorvanView</name>
+    <message>
+        <source>Select a piece first</source>
+        <translation>Sélectionnez d&apos;abord une pièce</translation>
+    </message>
+    <message>
+        <source>Looking for a hint for piece %1...</source>
+        <translation>Recherche d&apos;un indice pour la pièce %1...</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Commencer une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Random &amp;Puzzle...</source>
+        <translation>&amp;Puzzle aléatoire...</translation>
+    </message>
+    <message>
+        <source>Start a new puzzle made at random, of the size you choose</source>
+        <translation>Commencer un puzzle créé au hasard, de la taille de votre choix</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Puzzle</source>
+        <translation>Puzzle du &amp;jour</translation>
+    </message>
+    <message>
+        <source>Start today&apos;s puzzle, the same for every player, easiest on Mondays</source>
+        <translation>Commencer le puzzle d&apos;aujourd&apos;hui, le même pour tous les joueurs, plus facile le lundi</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open an existing Ostrel game file</source>
+        <translation>Ouvrir un fichier de partie Ostrel existant</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save the current game</source>
+        <translation>Enregistrer la partie en cours</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+        <source>Save the current game in a new Ostrel file</source>
+        <translation>Enregistrer la partie en cours dans un nouveau fichier Ostrel</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Game</source>
+        <translation>Partie &amp;récente</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Fichier récent</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Exit Ostrel</source>
+        <translation>Quitter Ostrel</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Undo the last move</source>
+        <translation>Annuler le dernier coup</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo the last move undone</source>
+        <translation>Rétablir le dernier coup annulé</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Spin</source>
+        <translation>&amp;Rotation</translation>
+    </message>
+    <message>
+        <source>Spin game board</source>
+        <translation>Faire tourner le plateau de jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Tria Grid</source>
+        <translation>&amp;Grille des trias</translation>
+    </message>
+    <message>
+        <source>Toggle tria grid</source>
+        <translation>Afficher ou masquer la grille des trias</translation>
+    </message>
+    <message>
+        <source>&amp;Indices</source>
+        <translation>&amp;Numéros des trias</translation>
+    </message>
+    <message>
+        <source>Toggle tria indices</source>
+        <translation>Afficher ou masquer les numéros des trias</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Show where the current piece goes</source>
+        <translation>Montrer où va la pièce sélectionnée</translation>
+    </message>
+    <message>
+        <source>&amp;Gather Pieces</source>
+        <translation>Rassembler les &amp;pièces</translation>
+    </message>
+    <message>
+        <source>Bring the pieces not placed back into sight around the board</source>
+        <translation>Ramener en vue, autour du plateau, les pièces qui ne sont pas posées</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Rubriques d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Ostrel help topics</source>
+        <translation>Rubriques d&apos;aide d&apos;Ostrel</translation>
+    </message>
+    <message>
+        <source>&amp;Records...</source>
+        <translation>Re&amp;cords...</translation>
+    </message>
+    <message>
+        <source>Show your best times and how often you solved each puzzle</source>
+        <translation>Afficher vos meilleurs temps et le nombre de fois où vous avez résolu chaque puzzle</translation>
+    </message>
+    <message>
+        <source>&amp;About Ostrel...</source>
+        <translation>À &amp;propos d&apos;Ostrel...</translation>
+    </message>
+    <message>
+        <source>About Ostrel</source>
+        <translation>À propos d&apos;Ostrel</translation>
+    </message>
+    <message>
+        <source>Open this game</source>
+        <translation>Ouvrir cette partie</translation>
+    </message>
+    <message>
+        <source>Ostrel could not open
+%1
+
+%2</source>
+        <translation>Ostrel n&apos;a pas pu ouvrir
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to
+%1
+
+%2
+
+Do you want to save it under another name?</source>
+        <translation>La partie n&apos;a pas pu être enregistrée dans
+%1
+
+%2
+
+Voulez-vous l&apos;enregistrer sous un autre nom&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Ostrel Files (*.otr)</source>
+        <translation>Fichiers Ostrel (*.otr)</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes you made to the current game?</source>
+        <translation>Voulez-vous enregistrer les modifications apportées à la partie en cours&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Ostrel Game Files (*.otr)</source>
+        <translation>Fichiers de partie Ostrel (*.otr)</translation>
+    </message>
+</context>
+<context>
+    <name>CNewGameDlg</name>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CRandomPuzzleDlg</name>
+    <message>
+        <source>Random Puzzle</source>
+        <translation>Puzzle aléatoire</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2 cells (%n trias)</source>
+        <translation>
+            <numerusform>%1 × %2 cases (%n tria)</numerusform>
+            <numerusform>%1 × %2 cases (%n trias)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fewer, larger pieces make a harder puzzle</source>
+        <translation>Des pièces moins nombreuses et plus grandes font un puzzle plus difficile</translation>
+    </message>
+    <message>
+        <source>How much guessing the puzzle takes: Easy puzzles lead the way, Expert ones hide it</source>
+        <translation>La part de devinette du puzzle&#xa0;: les puzzles faciles montrent le chemin, les puzzles expert le cachent</translation>
+    </message>
+    <message>
+        <source>&amp;Unique solution</source>
+        <translation>Solution &amp;unique</translation>
+    </message>
+    <message>
+        <source>The pieces fit together only one way, and its mirror image</source>
+        <translation>Les pièces ne s&apos;assemblent que d&apos;une seule façon, et de son image miroir</translation>
+    </message>
+    <message>
+        <source>The same size, pieces and seed always make the same puzzle</source>
+        <translation>La même taille, le même nombre de pièces et la même graine donnent toujours le même puzzle</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>&amp;Nouvelle graine</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Board &amp;size:</source>
+        <translation>&amp;Taille du plateau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Pieces:</source>
+        <translation>&amp;Pièces&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Grade:</source>
+        <translation>&amp;Difficulté&#xa0;:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Graine&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Making the puzzle...</source>
+        <translation>Création du puzzle...</translation>
+    </message>
+    <message>
+        <source>No puzzle could be made from these choices (%1). Try another seed, grade or number of pieces.</source>
+        <translation>Aucun puzzle n&apos;a pu être créé avec ces choix (%1). Essayez une autre graine, une autre difficulté ou un autre nombre de pièces.</translation>
+    </message>
+    <message>
+        <source>Grade: %1</source>
+        <translation>Difficulté&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CRecordsDlg</name>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Times solved</source>
+        <translation>Fois résolu</translation>
+    </message>
+    <message>
+        <source>The daily puzzle of this date</source>
+        <translation>Le puzzle du jour de cette date</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jouer</translation>
+    </message>
+    <message>
+        <source>Play the daily puzzle of the date chosen</source>
+        <translation>Jouer le puzzle du jour de la date choisie</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Réinitialiser...</translation>
+    </message>
+    <message>
+        <source>Clear every best time and count</source>
+        <translation>Effacer tous les meilleurs temps et compteurs</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Daily puzzle of &amp;date:</source>
+        <translation>Puzzle du jour à la &amp;date&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Daily puzzles: %n days solved, streak %1</source>
+        <translation>
+            <numerusform>Puzzles du jour&#xa0;: %n jour résolu, série de %1</numerusform>
+            <numerusform>Puzzles du jour&#xa0;: %n jours résolus, série de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <source>Do you want to clear every best time and count of solved puzzles?</source>
+        <translation>Voulez-vous effacer tous les meilleurs temps et le nombre de puzzles résolus&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrompter</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+</context>
+<context>
+    <name>LevelToolTips</name>
+    <message>
+        <source>%1 × %2, %3</source>
+        <extracomment>A level&apos;s size: %1 its rows, %2 its columns, %3 its pieces.</extracomment>
+        <translation>%1 × %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n rangée</numerusform>
+            <numerusform>%n rangées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns</source>
+        <translation>
+            <numerusform>%n colonne</numerusform>
+            <numerusform>%n colonnes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pieces</source>
+        <translation>
+            <numerusform>%n pièce</numerusform>
+            <numerusform>%n pièces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not solved yet</source>
+        <translation>Pas encore résolu</translation>
+    </message>
+    <message>
+        <source>Best time %1</source>
+        <translation>Meilleur temps&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleOnBoard</name>
+    <message>
+        <source>Novice</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>Défi</translation>
+    </message>
+    <message>
+        <source>Cryptic</source>
+        <translation>Énigme</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A level&apos;s name: %1 its band (&quot;Novice&quot;), %2 its number in the band.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Random %1×%2, %n pieces</source>
+        <translation>
+            <numerusform>Aléatoire %1×%2, %n pièce</numerusform>
+            <numerusform>Aléatoire %1×%2, %n pièces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Any grade</source>
+        <translation>Toute difficulté</translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
+        <translation>%1, graine %2</translation>
+    </message>
+    <message>
+        <source>Daily puzzle %1, %2</source>
+        <translation>Puzzle du jour %1, %2</translation>
+    </message>
+</context>
+</TS>

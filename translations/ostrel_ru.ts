@@ -1,0 +1,620 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Ostrel Version 1.2</source>
+        <translation>Ostrel версии 1.2</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2001-2026 Lumetra. GNU GPL version 3 or later.</source>
+        <translation>Copyright (C) 2001-2026 Lumetra. GNU GPL версии 3 или более поздней.</translation>
+    </message>
+    <message>
+        <source>About Ostrel</source>
+        <translation>О программе Ostrel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CCtrlStatus</name>
+    <message>
+        <source>Ostrel Ready</source>
+        <translation>Ostrel готов</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>ROWS %1</source>
+        <extracomment>Status bar pane: the rows of the board; keep it short.</extracomment>
+        <translation>РЯДЫ %1</translation>
+    </message>
+    <message>
+        <source>COLS %1</source>
+        <extracomment>Status bar pane: the columns of the board; keep it short.</extracomment>
+        <translation>СТОЛБЦЫ %1</translation>
+    </message>
+</context>
+<context>
+    <name>CGameSession</name>
+    <message>
+        <source>Time spent on this puzzle</source>
+        <translation>Время, затраченное на эту головоломку</translation>
+    </message>
+    <message>
+        <source>Making the daily puzzle of %1...</source>
+        <translation>Создаётся головоломка дня %1...</translation>
+    </message>
+    <message>
+        <source>The daily puzzle of %1 could not be made: %2</source>
+        <translation>Не удалось создать головоломку дня %1: %2</translation>
+    </message>
+    <message>
+        <source>The next puzzle could not be made: %1</source>
+        <translation>Не удалось создать следующую головоломку: %1</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2</source>
+        <translation>%1: решено за %2</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2 (best %3)</source>
+        <translation>%1: решено за %2 (рекорд %3)</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2; daily streak: %3</source>
+        <translation>%1: решено за %2; серия дней: %3</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2, the first time</source>
+        <translation>%1: решено за %2, впервые</translation>
+    </message>
+    <message>
+        <source>%1 solved in %2, a new best (was %3)</source>
+        <translation>%1: решено за %2, новый рекорд (был %3)</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Ostrel Help</source>
+        <translation>Справка Ostrel</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Содержание</translation>
+    </message>
+    <message>
+        <source>Ostrel Help - %1</source>
+        <extracomment>The help window&apos;s title: the program&apos;s help and the page shown.</extracomment>
+        <translation>Справка Ostrel - %1</translation>
+    </message>
+</context>
+<context>
+    <name>CHintRunner</name>
+    <message>
+        <source>Piece %1 fits the outline turned over both ways</source>
+        <translation>Фигура %1 входит в контур, если перевернуть её в обе стороны</translation>
+    </message>
+    <message>
+        <source>Piece %1 fits the outline turned over left to right</source>
+        <translation>Фигура %1 входит в контур, если перевернуть её слева направо</translation>
+    </message>
+    <message>
+        <source>Piece %1 fits the outline turned over top to bottom</source>
+        <translation>Фигура %1 входит в контур, если перевернуть её сверху вниз</translation>
+    </message>
+    <message>
+        <source>Piece %1 fits the outline as it lies</source>
+        <translation>Фигура %1 входит в контур так, как лежит</translation>
+    </message>
+    <message>
+        <source>The placed pieces cannot all stay: lift piece %1</source>
+        <translation>Не все уложенные фигуры могут остаться: поднимите фигуру %1</translation>
+    </message>
+    <message>
+        <source>The placed pieces cannot all stay: lift piece %1 and more</source>
+        <translation>Не все уложенные фигуры могут остаться: поднимите фигуру %1 и другие</translation>
+    </message>
+    <message>
+        <source>The board is already solved</source>
+        <translation>Доска уже собрана</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution</source>
+        <translation>У этой головоломки нет решения</translation>
+    </message>
+    <message>
+        <source>No hint found in time</source>
+        <translation>Подсказка не найдена за отведённое время</translation>
+    </message>
+</context>
+<context>
+    <name>CKorvanView</name>
+    <message>
+        <source>Select a piece first</source>
+        <translation>Сначала выберите фигуру</translation>
+    </message>
+    <message>
+        <source>Looking for a hint for piece %1...</source>
+        <translation>Поиск подсказки для фигуры %1...</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Новая игра</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Начать новую игру</translation>
+    </message>
+    <message>
+        <source>Random &amp;Puzzle...</source>
+        <translation>&amp;Случайная головоломка...</translation>
+    </message>
+    <message>
+        <source>Start a new puzzle made at random, of the size you choose</source>
+        <translation>Начать случайно созданную головоломку выбранного размера</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Puzzle</source>
+        <translation>Головоломка &amp;дня</translation>
+    </message>
+    <message>
+        <source>Start today&apos;s puzzle, the same for every player, easiest on Mondays</source>
+        <translation>Начать сегодняшнюю головоломку: она одна для всех игроков, легче всего по понедельникам</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>Open an existing Ostrel game file</source>
+        <translation>Открыть существующий файл игры Ostrel</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Со&amp;хранить</translation>
+    </message>
+    <message>
+        <source>Save the current game</source>
+        <translation>Сохранить текущую игру</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Сохранить &amp;как</translation>
+    </message>
+    <message>
+        <source>Save the current game in a new Ostrel file</source>
+        <translation>Сохранить текущую игру в новый файл Ostrel</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Game</source>
+        <translation>&amp;Последняя игра</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Недавний файл</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Exit Ostrel</source>
+        <translation>Выйти из Ostrel</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>Undo the last move</source>
+        <translation>Отменить последний ход</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Redo the last move undone</source>
+        <translation>Повторить последний отменённый ход</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Spin</source>
+        <translation>&amp;Вращение</translation>
+    </message>
+    <message>
+        <source>Spin game board</source>
+        <translation>Вращать игровую доску</translation>
+    </message>
+    <message>
+        <source>&amp;Tria Grid</source>
+        <translation>&amp;Сетка триа</translation>
+    </message>
+    <message>
+        <source>Toggle tria grid</source>
+        <translation>Показать или скрыть сетку триа</translation>
+    </message>
+    <message>
+        <source>&amp;Indices</source>
+        <translation>&amp;Номера триа</translation>
+    </message>
+    <message>
+        <source>Toggle tria indices</source>
+        <translation>Показать или скрыть номера триа</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Подсказка</translation>
+    </message>
+    <message>
+        <source>Show where the current piece goes</source>
+        <translation>Показать, куда ложится выбранная фигура</translation>
+    </message>
+    <message>
+        <source>&amp;Gather Pieces</source>
+        <translation>Со&amp;брать фигуры</translation>
+    </message>
+    <message>
+        <source>Bring the pieces not placed back into sight around the board</source>
+        <translation>Вернуть неуложенные фигуры в поле зрения вокруг доски</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Содержание справки</translation>
+    </message>
+    <message>
+        <source>Ostrel help topics</source>
+        <translation>Разделы справки Ostrel</translation>
+    </message>
+    <message>
+        <source>&amp;Records...</source>
+        <translation>&amp;Рекорды...</translation>
+    </message>
+    <message>
+        <source>Show your best times and how often you solved each puzzle</source>
+        <translation>Показать ваши лучшие времена и сколько раз вы решили каждую головоломку</translation>
+    </message>
+    <message>
+        <source>&amp;About Ostrel...</source>
+        <translation>&amp;О программе Ostrel...</translation>
+    </message>
+    <message>
+        <source>About Ostrel</source>
+        <translation>О программе Ostrel</translation>
+    </message>
+    <message>
+        <source>Open this game</source>
+        <translation>Открыть эту игру</translation>
+    </message>
+    <message>
+        <source>Ostrel could not open
+%1
+
+%2</source>
+        <translation>Ostrel не удалось открыть
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to
+%1
+
+%2
+
+Do you want to save it under another name?</source>
+        <translation>Не удалось сохранить игру в
+%1
+
+%2
+
+Сохранить её под другим именем?</translation>
+    </message>
+    <message>
+        <source>Ostrel Files (*.otr)</source>
+        <translation>Файлы Ostrel (*.otr)</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes you made to the current game?</source>
+        <translation>Сохранить изменения в текущей игре?</translation>
+    </message>
+    <message>
+        <source>Ostrel Game Files (*.otr)</source>
+        <translation>Файлы игр Ostrel (*.otr)</translation>
+    </message>
+</context>
+<context>
+    <name>CNewGameDlg</name>
+    <message>
+        <source>New Game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CRandomPuzzleDlg</name>
+    <message>
+        <source>Random Puzzle</source>
+        <translation>Случайная головоломка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 × %2 cells (%n trias)</source>
+        <translation>
+            <numerusform>%1 × %2 клеток (%n триа)</numerusform>
+            <numerusform>%1 × %2 клеток (%n триа)</numerusform>
+            <numerusform>%1 × %2 клеток (%n триа)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fewer, larger pieces make a harder puzzle</source>
+        <translation>Чем меньше фигур и чем они крупнее, тем труднее головоломка</translation>
+    </message>
+    <message>
+        <source>How much guessing the puzzle takes: Easy puzzles lead the way, Expert ones hide it</source>
+        <translation>Сколько в головоломке приходится угадывать: лёгкие ведут к решению, экспертные его прячут</translation>
+    </message>
+    <message>
+        <source>&amp;Unique solution</source>
+        <translation>&amp;Единственное решение</translation>
+    </message>
+    <message>
+        <source>The pieces fit together only one way, and its mirror image</source>
+        <translation>Фигуры складываются только одним способом и его зеркальным отражением</translation>
+    </message>
+    <message>
+        <source>The same size, pieces and seed always make the same puzzle</source>
+        <translation>Одинаковые размер, число фигур и зерно всегда дают одну и ту же головоломку</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>&amp;Новое зерно</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Board &amp;size:</source>
+        <translation>&amp;Размер доски:</translation>
+    </message>
+    <message>
+        <source>&amp;Pieces:</source>
+        <translation>&amp;Фигуры:</translation>
+    </message>
+    <message>
+        <source>&amp;Grade:</source>
+        <translation>&amp;Сложность:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Зерно:</translation>
+    </message>
+    <message>
+        <source>Making the puzzle...</source>
+        <translation>Головоломка создаётся...</translation>
+    </message>
+    <message>
+        <source>No puzzle could be made from these choices (%1). Try another seed, grade or number of pieces.</source>
+        <translation>С этими настройками не удалось создать головоломку (%1). Попробуйте другое зерно, сложность или число фигур.</translation>
+    </message>
+    <message>
+        <source>Grade: %1</source>
+        <translation>Сложность: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CRecordsDlg</name>
+    <message>
+        <source>Records</source>
+        <translation>Рекорды</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Головоломка</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Лучшее время</translation>
+    </message>
+    <message>
+        <source>Times solved</source>
+        <translation>Решено раз</translation>
+    </message>
+    <message>
+        <source>The daily puzzle of this date</source>
+        <translation>Головоломка дня на эту дату</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Играть</translation>
+    </message>
+    <message>
+        <source>Play the daily puzzle of the date chosen</source>
+        <translation>Играть в головоломку дня на выбранную дату</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Сбросить...</translation>
+    </message>
+    <message>
+        <source>Clear every best time and count</source>
+        <translation>Стереть все лучшие времена и счётчики</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Daily puzzle of &amp;date:</source>
+        <translation>Головоломка дня на &amp;дату:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Daily puzzles: %n days solved, streak %1</source>
+        <translation>
+            <numerusform>Головоломки дня: решены за %n день, серия %1</numerusform>
+            <numerusform>Головоломки дня: решены за %n дня, серия %1</numerusform>
+            <numerusform>Головоломки дня: решены за %n дней, серия %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <source>Do you want to clear every best time and count of solved puzzles?</source>
+        <translation>Стереть все лучшие времена и счётчики решённых головоломок?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrompter</name>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+</context>
+<context>
+    <name>LevelToolTips</name>
+    <message>
+        <source>%1 × %2, %3</source>
+        <extracomment>A level&apos;s size: %1 its rows, %2 its columns, %3 its pieces.</extracomment>
+        <translation>%1 × %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n ряд</numerusform>
+            <numerusform>%n ряда</numerusform>
+            <numerusform>%n рядов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n columns</source>
+        <translation>
+            <numerusform>%n столбец</numerusform>
+            <numerusform>%n столбца</numerusform>
+            <numerusform>%n столбцов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pieces</source>
+        <translation>
+            <numerusform>%n фигура</numerusform>
+            <numerusform>%n фигуры</numerusform>
+            <numerusform>%n фигур</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not solved yet</source>
+        <translation>Ещё не решено</translation>
+    </message>
+    <message>
+        <source>Best time %1</source>
+        <translation>Лучшее время %1</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleOnBoard</name>
+    <message>
+        <source>Novice</source>
+        <translation>Новичок</translation>
+    </message>
+    <message>
+        <source>Challenge</source>
+        <translation>Испытание</translation>
+    </message>
+    <message>
+        <source>Cryptic</source>
+        <translation>Загадка</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Лёгкая</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Средняя</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Трудная</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Экспертная</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A level&apos;s name: %1 its band (&quot;Novice&quot;), %2 its number in the band.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Random %1×%2, %n pieces</source>
+        <translation>
+            <numerusform>Случайная %1×%2, %n фигура</numerusform>
+            <numerusform>Случайная %1×%2, %n фигуры</numerusform>
+            <numerusform>Случайная %1×%2, %n фигур</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Any grade</source>
+        <translation>Любая сложность</translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
+        <translation>%1, зерно %2</translation>
+    </message>
+    <message>
+        <source>Daily puzzle %1, %2</source>
+        <translation>Головоломка дня %1, %2</translation>
+    </message>
+</context>
+</TS>
