@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRandomGenerator>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -91,7 +92,11 @@ CRandomPuzzleDlg::CRandomPuzzleDlg(const PuzzleOnBoard::RandomKind& kind, std::u
     form->addRow(tr("&Pieces:"), &m_pieces);
     form->addRow(tr("&Grade:"), &m_grade);
     form->addRow(QString(), &m_unique);
-    form->addRow(tr("S&eed:"), seedRow);
+    // A row that is a layout gets a plain label, which would show the "&":
+    // this one names the seed box, so that its letter leads there.
+    auto* seedLabel = new QLabel(tr("S&eed:"), this);
+    seedLabel->setBuddy(&m_seed);
+    form->addRow(seedLabel, seedRow);
     auto* left = new QVBoxLayout;
     left->addLayout(form);
     left->addWidget(&m_status);

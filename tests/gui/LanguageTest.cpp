@@ -292,6 +292,19 @@ QStringList Unmarked(QWidget& top)
     return unmarked;
 }
 
+// Labels whose text has a mnemonic (&) but no buddy: they show the "&"
+// itself and their letter leads nowhere.
+QStringList LabelsWithoutBuddy(QWidget& top)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("&[^&]"));
+    QStringList labels;
+    for (QLabel* label : top.findChildren<QLabel*>())
+        if (label->textFormat() != Qt::RichText &&
+            QString(label->text()).remove(QStringLiteral("&&")).contains(mnemonic) && !label->buddy())
+            labels << label->text();
+    return labels;
+}
+
 }  // namespace
 
 TEST(Language, EveryTextAWindowShowsGoesThroughTheTranslations)
@@ -307,14 +320,19 @@ TEST(Language, EveryTextAWindowShowsGoesThroughTheTranslations)
 
         {
             CNewGameDlg newGame(Levels::kFirst, &run.View(), frame.font(), &frame);
+            EXPECT_EQ(LabelsWithoutBuddy(newGame).join(QLatin1Char('\n')).toStdString(), "");
             EXPECT_EQ(Unmarked(newGame).join(QLatin1Char('\n')).toStdString(), "") << "New Game";
             CRandomPuzzleDlg random({}, 4711, &frame);
+            EXPECT_EQ(LabelsWithoutBuddy(random).join(QLatin1Char('\n')).toStdString(), "");
             EXPECT_EQ(Unmarked(random).join(QLatin1Char('\n')).toStdString(), "") << "Random Puzzle";
             CRecordsDlg recordsDlg(frame.GetSession().GetRecords(), run.prompter, CGameSession::Today(), &frame);
+            EXPECT_EQ(LabelsWithoutBuddy(recordsDlg).join(QLatin1Char('\n')).toStdString(), "");
             EXPECT_EQ(Unmarked(recordsDlg).join(QLatin1Char('\n')).toStdString(), "") << "Records";
             CAboutDlg about(&frame);
+            EXPECT_EQ(LabelsWithoutBuddy(about).join(QLatin1Char('\n')).toStdString(), "");
             EXPECT_EQ(Unmarked(about).join(QLatin1Char('\n')).toStdString(), "") << "About";
             CHelpWindow help(&frame);
+            EXPECT_EQ(LabelsWithoutBuddy(help).join(QLatin1Char('\n')).toStdString(), "");
             EXPECT_EQ(Unmarked(help).join(QLatin1Char('\n')).toStdString(), "") << "Help";
         }
         run.prompter.answers = {false};
