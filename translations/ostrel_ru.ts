@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Copyright (C) 2001-2026 Lumetra. GNU GPL version 3 or later.</source>
-        <translation>Copyright (C) 2001-2026 Lumetra. GNU GPL версии 3 или более поздней.</translation>
+        <translation>Copyright (C) 2001-2026 Lumetra. GNU GPL версии 3 или новее.</translation>
     </message>
     <message>
         <source>About Ostrel</source>
@@ -496,9 +496,9 @@ Do you want to save it under another name?</source>
     <message numerus="yes">
         <source>Daily puzzles: %n days solved, streak %1</source>
         <translation>
-            <numerusform>Головоломки дня: решены за %n день, серия %1</numerusform>
-            <numerusform>Головоломки дня: решены за %n дня, серия %1</numerusform>
-            <numerusform>Головоломки дня: решены за %n дней, серия %1</numerusform>
+            <numerusform>Головоломки дня: %n день с решением, серия %1</numerusform>
+            <numerusform>Головоломки дня: %n дня с решением, серия %1</numerusform>
+            <numerusform>Головоломки дня: %n дней с решением, серия %1</numerusform>
         </translation>
     </message>
     <message>
