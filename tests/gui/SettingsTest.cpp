@@ -204,7 +204,11 @@ TEST_F(Settings, TheLastGameFileWinsOverTheLastLevelWhileItIsThere)
     EXPECT_EQ(run.TheBoard().Cols(), 8);  // level 140
     EXPECT_EQ(run.TheBoard().pieces.Count(), 10);
     EXPECT_EQ(run.App().GetCurrentGameFile(), path);  // still listed
+    // The level is not that file's game: closing asks, and No writes nothing.
+    run.prompter.answers = {false};
     run.Quit();
+    EXPECT_EQ(run.prompter.questions.size(), 1);
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(Settings, AFileOnTheCommandLineOpensFirstAndHeadsTheList)
