@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cstdio>
 
 #include "app/CGameSession.h"
 #include "app/CKorvanView.h"
@@ -285,6 +286,17 @@ void CMainFrame::ReportUnfinishable(const QString& path, const QString& problems
     m_app.GetPrompter().Tell(this, kTitle,
                              tr("The game in\n%1\ncan never be finished: %2.\n\nThe board shows what the file holds.")
                                  .arg(QDir::toNativeSeparators(path), problems));
+}
+
+void CMainFrame::ReportSettingsProblem(const QString& path, const QString& reason)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    // Also for a player who started the game from a terminal.
+    std::fprintf(stderr, "ostrel: settings not used: %s: %s\n", qPrintable(shown), qPrintable(reason));
+    m_app.GetPrompter().Tell(this, kTitle,
+                             tr("Ostrel could not use its settings file\n%1\n\nbecause %2. The game starts with "
+                                "its usual settings, and keeps none of this run's there.")
+                                 .arg(shown, reason));
 }
 
 bool CMainFrame::SaveTo(const QString& path, QString* reason)

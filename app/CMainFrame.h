@@ -36,6 +36,9 @@ public:
     // Tells the player that the game read from path can never be finished,
     // and why.
     void ReportUnfinishable(const QString& path, const QString& problems);
+    // The settings file could not be used: the run goes on with the usual
+    // settings and keeps nothing of them.
+    void ReportSettingsProblem(const QString& path, const QString& reason);
     // Saves into the current game file; a failure is reported with the
     // system's reason and Save As offered. True when the game was written.
     // cancelled, when given, is set when the player cancels the Save As

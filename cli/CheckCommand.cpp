@@ -23,17 +23,25 @@ int RunCheck(CommandContext& context)
 {
     std::vector<Source> sources;
     std::vector<std::string>& args = context.args;
+    // A level that does not exist fails as a file that does not open: said,
+    // and the others are still checked.
+    bool missingLevel = false;
     while (!args.empty()) {
-        auto source = TakeSource(args, context.err);
+        int status = kUsage;
+        auto source = TakeSource(args, context.err, &status);
+        if (!source && status == kFailed) {
+            missingLevel = true;
+            continue;
+        }
         if (!source)
-            return kUsage;
+            return status;
         sources.push_back(*source);
     }
-    if (sources.empty()) {
+    if (sources.empty() && !missingLevel) {
         context.err << "usage: ostrel-cli check (FILE... | --level ID)\n";
         return kUsage;
     }
-    int status = kOk;
+    int status = missingLevel ? kFailed : kOk;
     for (const Source& source : sources) {
         Session session;
         const LoadResult load = Load(session, source);

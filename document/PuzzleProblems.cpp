@@ -17,6 +17,12 @@ std::vector<std::string> PuzzleProblems::Find(const Board& board, const PuzzleRe
         return {"no BOARD tag"};
     }
     std::vector<std::string> problems;
+    if (report.heightRefused) {
+        std::ostringstream height;
+        height << report.refusedHeight;
+        problems.push_back("HEIGHT " + height.str() + " is not from more than 0 to " +
+                           std::to_string(int(PuzzleReader::kMaxHeight)));
+    }
     for (const auto& bad : report.badParts) {
         problems.push_back("piece " + std::to_string(bad.piece) + " names tria " + std::to_string(bad.index) +
                            ", which is " + (bad.taken ? "already taken" : "out of range"));

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QThread>
 #include <atomic>
@@ -207,6 +208,39 @@ TEST_F(RandomPuzzle, TheChosenSizePiecesAndSeedStartLikeALevel)
     EXPECT_TRUE(WaitUntil([&] { return run.Frame().GetStatusBar().m_rows.text() == QLatin1String("ROWS 10"); }));
     // The built-in level played last stays the current level.
     EXPECT_EQ(run.App().GetCurrentLevel(), 137);
+    run.prompter.answers = {false};
+    run.Quit();
+}
+
+// Enter in a field chooses what the field shows: with its puzzle made,
+// that is OK, not a puzzle made again.
+TEST_F(RandomPuzzle, EnterInThePiecesFieldPressesOk)
+{
+    RunDialog([&](CRandomPuzzleDlg& dlg) {
+        // The labels show their mnemonics as underlines, not as ampersands.
+        QStringList labels;
+        for (QLabel* label : dlg.findChildren<QLabel*>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(QStringLiteral("S&eed:"))) << labels.join(QLatin1Char('|')).toStdString();
+        for (QLabel* label : dlg.findChildren<QLabel*>()) {
+            if (label->text() == QStringLiteral("S&eed:")) {
+                EXPECT_EQ(label->buddy(), &dlg.SeedBox());
+            }
+        }
+
+        Choose(dlg, {6, 6, 12, 321});
+        const std::string made = Document(*dlg.Preview()->GetBoard());
+        bool remade = false;
+        QObject::connect(&dlg.OkButton(), &QPushButton::clicked, &dlg, [&] { remade = !dlg.IsReady(); });
+        run.prompter.answers = {false};
+        dlg.PiecesBox().setFocus();
+        QTest::keyClick(&dlg.PiecesBox(), Qt::Key_Return);
+        EXPECT_FALSE(remade);
+        EXPECT_EQ(Document(*dlg.Preview()->GetBoard()), made);
+    });
+    ASSERT_TRUE(run.WaitSettled());
+    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("Random 6×6, 12 pieces, seed 321 — Ostrel"));
+    EXPECT_EQ(Document(run.TheBoard()), Generated(6, 6, 12, 321));
     run.prompter.answers = {false};
     run.Quit();
 }
