@@ -130,7 +130,7 @@ struct PlayRun {
                 // As a document that cannot be read: said, and the run goes on.
                 context.err << problem << "\n";
                 status = kFailed;
-                history.Clear();
+                play.Loaded(play.Puzzle());
                 return true;
             }
             LoadAgain(source);

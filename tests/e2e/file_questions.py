@@ -16,6 +16,13 @@ named by DISPLAY, driven by xdotool as a player would. One case a run:
                be finished (and ostrel-cli check names the same problem)
   early-input  clicks and Space from the moment the window maps, then SIGTERM:
                the file still holds its own puzzle (many starts)
+  two-windows  two programs on one saved game: the first saves its move; the
+               second, asked on Ctrl+S whether to overwrite a file changed by
+               another program, cancels, and on SIGTERM saves beside it: both
+               games are kept
+  random-file  a random puzzle made in the game and saved; the program started
+               again on the file names it as that random puzzle, its clock goes
+               on from the time played, and a solve brings the next seed
 
 usage: file_questions.py PATH/TO/ostrel PATH/TO/ostrel-cli CASE
 """
@@ -255,6 +262,137 @@ def case_early_input(program, cli, home):
     print("ok: %d starts with clicks and Space from the first moment; early.otr kept its puzzle" % starts)
 
 
+def case_two_windows(program, cli, home):
+    path = os.path.join(home, "g.otr")
+    beside = os.path.join(home, "g (2).otr")
+    shutil.copyfile(LEVEL_140, path)
+    original = open(path).read()
+    first = Run(program, home, [path])
+    second = Run(program, home, [path])
+    try:
+        windows = e2e.wait_for("two windows on g.otr", lambda: (lambda found: found if len(found) == 2 else None)(
+            subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^g.otr — Ostrel$"],
+                           capture_output=True, text=True).stdout.split()), timeout=60.0)
+        time.sleep(3.0)  # both boards turn into view
+        # Each window moves its first piece, in another direction. (Focus and
+        # keys go through the X server: either run's helpers reach both.)
+        for window, step in ((windows[0], "shift+Right"), (windows[1], "shift+Down")):
+            first.focus(window)
+            first.keys("Tab", step, step, step)
+        first.focus(windows[0])
+        first.keys("ctrl+s")
+        saved = e2e.wait_for("the first window's save", lambda: (lambda t: t if t != original else None)(
+            open(path).read()), timeout=10.0)
+        # The second window: Ctrl+S asks, Esc writes nothing.
+        first.focus(windows[1])
+        first.keys("ctrl+s")
+        question = first.question()
+        first.focus(question)
+        first.keys("Escape")
+        first.no_window_titled("^Ostrel$")
+        time.sleep(0.5)
+        if open(path).read() != saved:
+            e2e.fail("the second window wrote over the first one's save")
+        # Ended by a signal, nobody to ask: the second game goes beside it.
+        for run in (second, first):
+            run.game.send_signal(signal.SIGTERM)
+            e2e.wait_for_exit(run.game, "SIGTERM")
+        if open(path).read() != saved:
+            e2e.fail("g.otr no longer holds the first window's save")
+        if not os.path.exists(beside):
+            e2e.fail("the second window's game was not saved beside g.otr: " + str(sorted(os.listdir(home))))
+        games = (open(path).read(), open(beside).read())
+        if games[0] == games[1] or original in games:
+            e2e.fail("the two saved games are not the two windows' own")
+        if not same_puzzle(games[1], original):
+            e2e.fail("g (2).otr does not hold the same puzzle")
+        print("ok: two windows on g.otr: the first's save kept, the second asked, cancelled, and saved beside")
+    finally:
+        first.stop()
+        second.stop()
+
+
+def case_random_file(program, cli, home):
+    path = os.path.join(home, "r.otr")
+    run = Run(program, home)
+    try:
+        window = run.window_titled("^Novice 1 — Ostrel$")
+        run.focus(window)
+        run.keys("ctrl+shift+n")
+        dialog = run.window_titled("^Random Puzzle$")
+        # OK takes Enter once the puzzle for the choices shown is made.
+        def dialog_shown():
+            return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Random Puzzle$"],
+                                  capture_output=True, text=True).stdout.strip() != ""
+        deadline = time.monotonic() + 60
+        while dialog_shown():
+            if time.monotonic() > deadline:
+                e2e.fail("the Random Puzzle dialog took no Enter")
+            run.focus(dialog)
+            run.keys("Return")
+            pressed = time.monotonic()
+            while dialog_shown() and time.monotonic() < pressed + 1.5:
+                time.sleep(0.1)
+        run.question()  # Novice 1 is not kept
+        run.keys("alt+n")
+        window = run.window_titled(r"^Random .*, seed [0-9]+ — Ostrel$")
+        run.focus(window)
+        run.keys("ctrl+s")
+        dialog = run.window_titled("^Save As$")
+        run.focus(dialog)
+        e2e.xdotool("type", "--delay", "20", path)
+        run.keys("Return")
+        window = run.window_titled(r"^r\.otr \(Random .*\) — Ostrel$")
+        run.focus(window)
+        run.keys("ctrl+q")
+        e2e.wait_for_exit(run.game, "Ctrl+Q on a saved game")
+    finally:
+        run.stop()
+
+    saved = open(path).read()
+    notes = dict(re.findall(r'\b(RANDOMROWS|RANDOMCOLS|RANDOMCOUNT|SEED)="(\d+)"', saved))
+    if len(notes) != 4:
+        e2e.fail("the saved random puzzle does not say which it is:\n" + saved[:300])
+    seed = int(notes["SEED"])
+    # Every piece where the solver puts it, not yet dropped, and an hour
+    # played: as if the player had nearly finished it before saving.
+    places = subprocess.run([cli, "solve", path], capture_output=True, text=True).stdout
+    moves = {int(n): (x, y, fx, fy)
+             for n, x, y, fx, fy in re.findall(r"^\s+(\d+): (-?[\d.]+) (-?[\d.]+) ([01]) ([01])$", places, re.M)}
+    number = [0]
+
+    def place(match):
+        number[0] += 1
+        x, y, fx, fy = moves[number[0]]
+        return '<PIECE POSX="%s" POSY="%s" FLIPX="%s" FLIPY="%s">' % (x, y, fx, fy)
+    text = re.sub(r'<PIECE POSX="[^"]*" POSY="[^"]*" FLIPX="[^"]*" FLIPY="[^"]*">', place, saved)
+    if number[0] != len(moves) or not moves:
+        e2e.fail("the solver placed %d of %d pieces:\n%s" % (len(moves), number[0], places))
+    text = re.sub(r' PLAYED="\d+"', "", text).replace(' SEED="%d"' % seed, ' SEED="%d" PLAYED="3600"' % seed, 1)
+    with open(path, "w") as f:
+        f.write(text)
+
+    run = Run(program, home, [path])
+    try:
+        window = run.window_titled(r"^r\.otr \(Random [0-9]+×[0-9]+, %s pieces, .*seed %d\) — Ostrel$"
+                                   % (notes["RANDOMCOUNT"], seed))
+        run.focus(window)
+        time.sleep(6.0)  # the board turns into view (the clock waits), then a few seconds of play
+        run.keys("ctrl+s")
+
+        def played_now():
+            found = re.search(r' PLAYED="(\d+)"', open(path).read())
+            return found and 3600 < int(found.group(1)) <= 3600 + 120 and found
+        played = e2e.wait_for("the time played saved beyond the hour", played_now, timeout=10.0)
+        run.focus(window)
+        run.keys(*(["space", "Tab"] * (len(moves) - 1)), "space")
+        run.window_titled(r"^Random .*, seed %d — Ostrel$" % (seed + 1))
+        print("ok: r.otr reopened as random seed %d, its clock went on (%s s), and the solve brought seed %d"
+              % (seed, played.group(1), seed + 1))
+    finally:
+        run.stop()
+
+
 def case_truncated(program, cli, home):
     path = os.path.join(home, "truncated.otr")
     text = open(LEVEL_137).read()
@@ -278,7 +416,8 @@ def case_truncated(program, cli, home):
 
 
 CASES = {"truncated": case_truncated, "advance": case_advance, "new-game": case_new_game, "cancel-save": case_cancel_save,
-         "open-asks": case_open_asks, "early-input": case_early_input}
+         "open-asks": case_open_asks, "early-input": case_early_input,
+         "random-file": case_random_file, "two-windows": case_two_windows}
 
 
 def main():

@@ -239,7 +239,11 @@ TEST_F(RandomPuzzle, EnterInThePiecesFieldPressesOk)
         EXPECT_EQ(Document(*dlg.Preview()->GetBoard()), made);
     });
     ASSERT_TRUE(run.WaitSettled());
-    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("Random 6×6, 12 pieces, seed 321 — Ostrel"));
+    // Named by its size, pieces, its own grade and the seed.
+    const QString title = run.Frame().windowTitle();
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Random 6×6, 12 pieces, ")) &&
+                title.endsWith(QStringLiteral(", seed 321 — Ostrel")))
+        << title.toStdString();
     EXPECT_EQ(Document(run.TheBoard()), Generated(6, 6, 12, 321));
     run.prompter.answers = {false};
     run.Quit();
