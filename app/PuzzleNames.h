@@ -27,8 +27,9 @@ public:
     // 4711" (the puzzle's grade), "Daily puzzle 2026-12-15, Medium", or the
     // saved game's file name.
     static QString Name(const PuzzleOnBoard& puzzle);
-    // The window title: the file the game was saved to or opened from, else
-    // the puzzle's name, and the program's name.
+    // The window title: the file the game was saved to or opened from (for
+    // a random puzzle with its name beside it), else the puzzle's name, and
+    // the program's name.
     static QString Title(const PuzzleOnBoard& puzzle);
 };
 

@@ -356,6 +356,38 @@ Möchtest du es unter einem anderen Namen speichern?</translation>
         <source>Ostrel Game Files (*.otr)</source>
         <translation>Ostrel-Spieldateien (*.otr)</translation>
     </message>
+    <message>
+        <source>The game in
+%1
+can never be finished: %2.
+
+The board shows what the file holds.</source>
+        <translation>Das Spiel in
+%1
+lässt sich nie zu Ende spielen: %2.
+
+Das Brett zeigt, was die Datei enthält.</translation>
+    </message>
+    <message>
+        <source>Ostrel could not use its settings file
+%1
+
+because %2. The game starts with its usual settings, and keeps none of this run&apos;s there.</source>
+        <translation>Ostrel konnte seine Einstellungsdatei nicht verwenden:
+%1
+
+Grund: %2. Das Spiel startet mit den üblichen Einstellungen und legt dort nichts aus dieser Sitzung ab.</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was opened:
+%1
+
+Overwrite it (Yes), save under another name (No), or cancel?</source>
+        <translation>Die Datei wurde seit dem Öffnen von einem anderen Programm geändert:
+%1
+
+Überschreiben (Ja), unter einem anderen Namen speichern (Nein) oder abbrechen?</translation>
+    </message>
 </context>
 <context>
     <name>CNewGameDlg</name>

@@ -356,6 +356,38 @@ Do you want to save it under another name?</source>
         <source>Ostrel Game Files (*.otr)</source>
         <translation>Archivos de partida de Ostrel (*.otr)</translation>
     </message>
+    <message>
+        <source>The game in
+%1
+can never be finished: %2.
+
+The board shows what the file holds.</source>
+        <translation>La partida de
+%1
+nunca podrá terminarse: %2.
+
+El tablero muestra lo que contiene el archivo.</translation>
+    </message>
+    <message>
+        <source>Ostrel could not use its settings file
+%1
+
+because %2. The game starts with its usual settings, and keeps none of this run&apos;s there.</source>
+        <translation>Ostrel no pudo usar su archivo de configuración
+%1
+
+Motivo: %2. El juego empieza con su configuración habitual y no guarda allí nada de esta sesión.</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was opened:
+%1
+
+Overwrite it (Yes), save under another name (No), or cancel?</source>
+        <translation>Otro programa ha cambiado el archivo desde que se abrió:
+%1
+
+¿Sobrescribirlo (Sí), guardarlo con otro nombre (No) o cancelar?</translation>
+    </message>
 </context>
 <context>
     <name>CNewGameDlg</name>

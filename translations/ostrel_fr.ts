@@ -356,6 +356,38 @@ Voulez-vous l&apos;enregistrer sous un autre nom&#xa0;?</translation>
         <source>Ostrel Game Files (*.otr)</source>
         <translation>Fichiers de partie Ostrel (*.otr)</translation>
     </message>
+    <message>
+        <source>The game in
+%1
+can never be finished: %2.
+
+The board shows what the file holds.</source>
+        <translation>La partie contenue dans
+%1
+ne pourra jamais être terminée&#xa0;: %2.
+
+Le plateau montre ce que contient le fichier.</translation>
+    </message>
+    <message>
+        <source>Ostrel could not use its settings file
+%1
+
+because %2. The game starts with its usual settings, and keeps none of this run&apos;s there.</source>
+        <translation>Ostrel n&apos;a pas pu utiliser son fichier de paramètres
+%1
+
+Motif&#xa0;: %2. Le jeu démarre avec ses paramètres habituels et n&apos;y enregistre rien de cette session.</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was opened:
+%1
+
+Overwrite it (Yes), save under another name (No), or cancel?</source>
+        <translation>Le fichier a été modifié par un autre programme depuis son ouverture&#xa0;:
+%1
+
+L&apos;écraser (Oui), l&apos;enregistrer sous un autre nom (Non) ou annuler&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>CNewGameDlg</name>

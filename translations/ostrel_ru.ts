@@ -356,6 +356,38 @@ Do you want to save it under another name?</source>
         <source>Ostrel Game Files (*.otr)</source>
         <translation>Файлы игр Ostrel (*.otr)</translation>
     </message>
+    <message>
+        <source>The game in
+%1
+can never be finished: %2.
+
+The board shows what the file holds.</source>
+        <translation>Игру из файла
+%1
+никогда не удастся закончить: %2.
+
+На доске показано то, что содержит файл.</translation>
+    </message>
+    <message>
+        <source>Ostrel could not use its settings file
+%1
+
+because %2. The game starts with its usual settings, and keeps none of this run&apos;s there.</source>
+        <translation>Ostrel не удалось использовать файл настроек
+%1
+
+Причина: %2. Игра запускается с обычными настройками и ничего из этого сеанса туда не сохраняет.</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was opened:
+%1
+
+Overwrite it (Yes), save under another name (No), or cancel?</source>
+        <translation>С момента открытия файл был изменён другой программой:
+%1
+
+Перезаписать его (Да), сохранить под другим именем (Нет) или отменить?</translation>
+    </message>
 </context>
 <context>
     <name>CNewGameDlg</name>
