@@ -31,6 +31,18 @@ void Board::Clear()
     current = nullptr;
 }
 
+void Board::NamePiece(int number)
+{
+    for (Piece* piece : pieces)
+        piece->named = number != 0 && piece->number == number ? 1 : 0;
+}
+
+void Board::ClearHint()
+{
+    hintTrias.clear();
+    NamePiece(0);
+}
+
 void Board::SetAspect(float newAspect)
 {
     aspect = newAspect;

@@ -15,11 +15,15 @@ std::string IndexLabel::Digits(int index)
     return digits;
 }
 
-void IndexLabel::Draw(int index, float x, float y) const
+void IndexLabel::Draw(int index, float x, float y, int scale, int liftPixels) const
 {
     glRasterPos2f(x, y);
+    // An empty bitmap moves the raster position by whole pixels.
+    if (liftPixels != 0)
+        glBitmap(0, 0, 0.0f, 0.0f, 0.0f, float(liftPixels), nullptr);
+    const unsigned base = DigitBase(scale);
     for (char c : Digits(index))
-        glCallList(DisplayLists().digitBase + unsigned(c - '0'));
+        glCallList(base + unsigned(c - '0'));
 }
 
 }  // namespace ostrel
