@@ -141,7 +141,7 @@ void CMainFrame::CreateMenus()
     indices->setCheckable(true);
     connect(indices, &QAction::triggered, this, &CMainFrame::OnViewIndices);
     viewMenu->addSeparator();
-    QAction* zoomIn = AddCommand(viewMenu, ID_VIEW_ZOOM_IN, tr("Zoom &In"), tr("Show the board larger"));
+    QAction* zoomIn = AddCommand(viewMenu, ID_VIEW_ZOOM_IN, tr("&Zoom In"), tr("Show the board larger"));
     zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(zoomIn, &QAction::triggered, this, &CMainFrame::OnViewZoomIn);
     QAction* zoomOut = AddCommand(viewMenu, ID_VIEW_ZOOM_OUT, tr("Zoom &Out"), tr("Show the board smaller"));
