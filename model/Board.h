@@ -101,9 +101,9 @@ public:
     bool showIndices = false;
     // Device pixels to a pixel of the labels' glyphs (1 to 3).
     int labelScale = 1;
-    // How far above its piece's middle a piece number stands, in device
-    // pixels: clear of the tria number there.
-    static int PieceLabelLift(int scale) { return 7 * scale; }
+    // How far left of its piece's middle a piece number starts, in device
+    // pixels (negative): it ends just before a tria number there would begin.
+    static int PieceLabelShift(int number, int scale);
     // Trias, by index, marked to show where a piece goes, until the next move
     // of a piece begins (a drag or a turn-over); drawn over the pieces in the
     // Draw pass only. Indices naming no tria are skipped.

@@ -177,15 +177,15 @@ LayerCache::Rect LayerCache::Footprint(float x, float y, float z, float r) const
     return rect.Empty() ? Rect{} : rect;
 }
 
-LayerCache::Rect LayerCache::LabelFootprint(float x, float y, float z, int number, int scale, int lift) const
+LayerCache::Rect LayerCache::LabelFootprint(float x, float y, float z, int number, int scale, int shift) const
 {
     // The label's glyphs start a little left of and below its point, whose
     // window point is the middle of a footprint of no reach to within the
     // margins given here.
     const Rect centre = Footprint(x, y, z, 0.0f);
     const int digits = int(IndexLabel::Digits(number).size());
-    const int cx = (centre.x0 + centre.x1) / 2;
-    const int cy = (centre.y0 + centre.y1) / 2 + lift;
+    const int cx = (centre.x0 + centre.x1) / 2 + shift;
+    const int cy = (centre.y0 + centre.y1) / 2;
     return Rect{cx - kLabelOriginX * scale - 3 * kMarginPixels, cy - kLabelOriginY * scale - 3 * kMarginPixels,
                 cx + (-kLabelOriginX + kLabelAdvance * (digits - 1) + kGlyphWidth) * scale + 3 * kMarginPixels,
                 cy + (-kLabelOriginY + kGlyphHeight) * scale + 3 * kMarginPixels};
@@ -201,7 +201,7 @@ LayerCache::Rect LayerCache::PieceFootprint(BoardScene& scene, int item) const
     // The piece's number goes where the piece goes.
     if (board.showIndices && piece->parts.Count() > 0)
         area = LabelFootprint(piece->location.x, piece->location.y, 0.0f, piece->number, board.labelScale,
-                              Board::PieceLabelLift(board.labelScale));
+                              Board::PieceLabelShift(piece->number, board.labelScale));
     if (AtRest(*piece)) {
         for (const Tria* part : piece->parts) {
             const Vec3 where = DrawnPartCentre(*piece, *part);

@@ -225,7 +225,10 @@ TEST_F(PlayZoom, F11FillsTheScreenAndF11AgainRestoresTheWindow)
     EXPECT_FALSE(frame.FindCommand(ID_VIEW_FULL_SCREEN)->isChecked());
 }
 
-TEST_F(PlayZoom, GatherInANarrowWindowLaysNoPieceOverTheBoard)
+// At scale 1 only: a window 500 pixels wide.
+using NarrowWindow = PlayZoom;
+
+TEST_F(NarrowWindow, GatherLaysNoPieceOverTheBoard)
 {
     CKorvanView& view = run.View();
     Board& board = run.TheBoard();
@@ -301,11 +304,11 @@ TEST_F(PlayLabels, IndexLabelsAreSizedForTheScreensScale)
     }
     EXPECT_GT(measured, board.trias.Count() / 2);
 
-    // The pieces' numbers are there too, in white above each piece's middle.
+    // The pieces' numbers are there too, in white just left of each piece's middle.
     int piecesNumbered = 0;
     for (const Piece* piece : board.pieces) {
         const QPoint middle = (run.Screen(piece->location.x, piece->location.y) * ratio).toPoint();
-        const QRect around(middle - QPoint(6 * scale, 20 * scale), QSize(24 * scale, 24 * scale));
+        const QRect around(middle - QPoint(30 * scale, 8 * scale), QSize(32 * scale, 16 * scale));
         int whiteBefore = 0, whiteAfter = 0;
         for (int y = around.top(); y <= around.bottom(); ++y)
             for (int x = around.left(); x <= around.right(); ++x)
