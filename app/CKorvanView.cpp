@@ -2,10 +2,17 @@
 
 #include <GL/gl.h>
 
+#include <QCursor>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
+#include "app/CWelcomeCard.h"
 #include "app/StartupTrace.h"
 #include "model/Board.h"
 #include "model/KeyboardPlay.h"
@@ -23,6 +30,9 @@ void* ResolveGl(const char* name)
     QOpenGLContext* context = QOpenGLContext::currentContext();
     return context ? reinterpret_cast<void*>(context->getProcAddress(name)) : nullptr;
 }
+
+// How close to the least zoom-out that gives the pieces room Gather comes.
+constexpr float kGatherZoomPrecision = 0.02f;
 
 }  // namespace
 
@@ -108,6 +118,8 @@ void CKorvanView::OnSize(int cx, int cy)
 {
     m_viewportWidth = cx;
     m_viewportHeight = cy;
+    // Labels keep their look on a screen with more pixels to the point.
+    m_scene.GetBoard().labelScale = std::clamp(int(std::lround(devicePixelRatioF())), 1, kMaxGlyphScale);
     // A view squeezed to nothing keeps the shape it had.
     m_scene.Size(cx, cy);
 }
@@ -128,6 +140,8 @@ void CKorvanView::OnDraw()
 {
     ++m_nFramesDrawn;
     m_scene.Draw(m_renderMode);
+    if (m_bWelcome)
+        DrawWelcome();
     StartupTrace::Program().Mark("first-draw");
 }
 
@@ -164,7 +178,145 @@ double CKorvanView::BoardUnitsPerPixel() const
 {
     if (!m_pBoard || m_viewportHeight <= 0)
         return 0.0;
-    return double(m_pBoard->GetHeight()) / double(m_viewportHeight) * devicePixelRatioF();
+    return m_scene.BoardUnitsPerPixel() * devicePixelRatioF();
+}
+
+VisibleArea CKorvanView::Sight() const
+{
+    const BoardScene::Sight sight = m_scene.InSight();
+    return VisibleArea::Of(m_scene.GetBoard(), sight.centreX, sight.centreY, sight.width, sight.height);
+}
+
+void CKorvanView::ZoomAbout(float factor, QPointF at)
+{
+    if (m_bPassive || !m_pBoard)
+        return;
+    const double ratio = devicePixelRatioF();
+    m_scene.ZoomAbout(factor, at.x() * ratio, at.y() * ratio);
+    Render();
+}
+
+void CKorvanView::ZoomIn()
+{
+    const QPointF pointer = mapFromGlobal(QCursor::pos());
+    ZoomAbout(kZoomStep, rect().contains(pointer.toPoint()) ? pointer : QPointF(rect().center()));
+}
+
+void CKorvanView::ZoomOut()
+{
+    const QPointF pointer = mapFromGlobal(QCursor::pos());
+    ZoomAbout(1.0f / kZoomStep, rect().contains(pointer.toPoint()) ? pointer : QPointF(rect().center()));
+}
+
+void CKorvanView::FitView()
+{
+    if (m_bPassive)
+        return;
+    m_scene.Fit();
+    Render();
+}
+
+void CKorvanView::wheelEvent(QWheelEvent* event)
+{
+    if (m_bPassive || !(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    // One notch of a wheel is 120; a touchpad sends less at a time.
+    const int delta = event->angleDelta().y();
+    if (delta == 0)
+        return;
+    ZoomAbout(std::pow(kZoomStep, float(delta) / 120.0f), event->position());
+}
+
+bool CKorvanView::event(QEvent* event)
+{
+    // Any key takes the welcome card away, a menu's shortcut too.
+    if (event->type() == QEvent::ShortcutOverride && m_bWelcome)
+        HideWelcome();
+    if (event->type() == QEvent::ToolTip && !m_bPassive && HasGLContext() && m_pBoard) {
+        // The red arrows say what they do.
+        auto* help = static_cast<QHelpEvent*>(event);
+        const double ratio = devicePixelRatioF();
+        unsigned name = 0;
+        if (makeCurrent()) {
+            name = m_scene.Pick(help->pos().x() * ratio, help->pos().y() * ratio).name;
+            doneCurrent();
+        }
+        if (name == unsigned(kFlipXPickName))
+            QToolTip::showText(help->globalPos(),
+                               tr("Turn the current piece over left to right (Left or Right arrow key)"), this);
+        else if (name == unsigned(kFlipYPickName))
+            QToolTip::showText(help->globalPos(),
+                               tr("Turn the current piece over top to bottom (Up or Down arrow key)"), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return CBaseView::event(event);
+}
+
+void CKorvanView::ShowWelcome(std::function<void()> dismissed)
+{
+    if (m_bPassive)
+        return;
+    m_bWelcome = true;
+    m_welcomeDismissed = std::move(dismissed);
+    Render();
+}
+
+void CKorvanView::HideWelcome()
+{
+    if (!m_bWelcome)
+        return;
+    m_bWelcome = false;
+    if (auto dismissed = std::move(m_welcomeDismissed))
+        dismissed();
+    Render();
+}
+
+void CKorvanView::DrawWelcome()
+{
+    const double ratio = devicePixelRatioF();
+    const QImage card = CWelcomeCard::Paint(ratio, size());
+    if (card.isNull())
+        return;
+    // Centred, its rows bottom up as OpenGL reads them.
+    const QImage rows = card.convertToFormat(QImage::Format_RGBA8888).mirrored();
+    const int x = std::max(0, (m_viewportWidth - rows.width()) / 2);
+    const int y = std::max(0, (m_viewportHeight - rows.height()) / 2);
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, double(m_viewportWidth), 0.0, double(m_viewportHeight), -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelZoom(1.0f, 1.0f);
+    glRasterPos2i(x, y);
+    glDrawPixels(rows.width(), rows.height(), GL_RGBA, GL_UNSIGNED_BYTE, rows.constBits());
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopAttrib();
+    glFlush();
+    // The card is not part of the scene: the next frame starts from the
+    // scene as drawn.
+    m_scene.FrameOverdrawn();
+}
+
+void CKorvanView::NamePiece(int number)
+{
+    if (m_pBoard)
+        m_pBoard->NamePiece(number);
 }
 
 QPointF CKorvanView::BoardToClient(float x, float y) const
@@ -186,6 +338,7 @@ void CKorvanView::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
+    HideWelcome();
     if (!TakesPlay())
         return;
     FinishKeyMove();
@@ -234,7 +387,7 @@ void CKorvanView::LetGo(bool release)
 {
     BoardChanging();
     // A piece let go wholly out of sight comes back just inside.
-    const VisibleArea sight = VisibleArea::Of(*m_pBoard);
+    const VisibleArea sight = Sight();
     const bool solved = release ? m_session.Release(&sight) : m_session.LetGo(&sight);
     // A further drop on the solved board while it turns away moves on no
     // further: the next puzzle is already on its way.
@@ -296,8 +449,29 @@ void CKorvanView::GatherPieces()
     if (Busy() || m_loader.Advancing())
         return;
     FinishKeyMove();
+    // No piece is laid over the board: when the view leaves too little room
+    // around it, the view widens just enough, about the board.
+    if (!Sight().RoomAroundBoard(*m_pBoard)) {
+        // The view about the board's centre at a zoom.
+        auto roomyAt = [this](float zoom) {
+            return VisibleArea::Of(*m_pBoard, 0.0f, 0.0f, m_pBoard->viewWidth / zoom, m_pBoard->GetHeight() / zoom)
+                .RoomAroundBoard(*m_pBoard);
+        };
+        float crowded = std::min(m_scene.Zoom(), 1.0f);
+        float roomy = BoardScene::kMinZoom;
+        if (crowded <= roomy || !roomyAt(roomy)) {
+            Say(tr("There is no room around the board for the pieces: widen the window"));
+            return;
+        }
+        // The largest zoom that leaves room, to within a few per cent.
+        while (crowded - roomy > kGatherZoomPrecision * crowded) {
+            const float middle = (crowded + roomy) * 0.5f;
+            (roomyAt(middle) ? roomy : crowded) = middle;
+        }
+        m_scene.FitAbout(roomy);
+    }
     BoardChanging();
-    m_session.Gather(VisibleArea::Of(*m_pBoard));
+    m_session.Gather(Sight());
     CommandsChanged();
     Render();
 }
@@ -316,6 +490,7 @@ void CKorvanView::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
+    HideWelcome();
     if (!TakesPlay())
         return;
     const bool shift = event->modifiers() & Qt::ShiftModifier;
@@ -415,8 +590,13 @@ void CKorvanView::OnHint(const HintSearch::Hint& hint, int piece, bool flippedX,
     if (hint.kind == HintSearch::Kind::Place) {
         // Shown until the player's next move, which clears it on the board.
         m_pBoard->hintTrias = hint.move.trias;
-        Render();
     }
+    // The piece the message names glows, so the player sees which it is.
+    if (hint.kind == HintSearch::Kind::Place)
+        NamePiece(hint.move.piece ? hint.move.piece : piece);
+    else if (hint.kind == HintSearch::Kind::Lift)
+        NamePiece(hint.lift);
+    Render();
     Say(CHintRunner::Message(hint, piece, flippedX, flippedY));
 }
 

@@ -16,6 +16,7 @@
 #include "app/CPuzzleLoader.h"
 #include "scene/BoardScene.h"
 #include "model/PlaySession.h"
+#include "model/VisibleArea.h"
 #include "platform/TimerTable.h"
 #include "render/RenderMode.h"
 
@@ -97,8 +98,27 @@ public:
     // Where a point of the board plane (board units) appears in the view, in
     // the widget's own (logical) pixels, for the board's current turn.
     QPointF BoardToClient(float x, float y) const;
-    // Board units per logical pixel along the view's height: what a drag uses.
+    // Board units per logical pixel along the view's height, at the present
+    // zoom: what a drag uses.
     double BoardUnitsPerPixel() const;
+
+    // Zoom In and Zoom Out: about the pointer when it is over the view,
+    // otherwise about the middle. Fit: the board fitted to the height again,
+    // the picture the view shows unzoomed. The zoom lasts until Fit.
+    static constexpr float kZoomStep = 1.25f;
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomAbout(float factor, QPointF at);
+    void FitView();
+    float Zoom() const { return m_scene.Zoom(); }
+    // The part of the board plane in sight, as play keeps pieces within it.
+    VisibleArea Sight() const;
+
+    // The welcome card over the board: shown until the next press or key,
+    // which then goes on to do what it does. dismissed is told when the
+    // player takes it away.
+    void ShowWelcome(std::function<void()> dismissed = {});
+    bool WelcomeShown() const { return m_bWelcome; }
 
     Board* GetBoard() const { return m_pBoard; }
     Camera* GetCamera() const { return m_pCamera; }
@@ -123,6 +143,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool event(QEvent* event) override;
     // Tab and Shift+Tab choose the current piece rather than the focus.
     bool focusNextPrevChild(bool next) override;
 
@@ -151,6 +173,11 @@ private:
     bool TakesPlay() const;
     void CommandsChanged();
     void ReleaseGl();
+    void HideWelcome();
+    // The card's picture over the frame just drawn.
+    void DrawWelcome();
+    // The hinted piece glows until the next move.
+    void NamePiece(int number);
 
     CPuzzleApp* m_pApp;
     RenderMode m_renderMode = RenderMode::Draw;
@@ -175,6 +202,8 @@ private:
     int m_viewportHeight = 0;
     long m_nFramesDrawn = 0;
     QMetaObject::Connection m_contextGone;
+    bool m_bWelcome = false;
+    std::function<void()> m_welcomeDismissed;
 };
 
 }  // namespace ostrel

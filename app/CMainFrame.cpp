@@ -155,6 +155,21 @@ void CMainFrame::CreateMenus()
     indices->setCheckable(true);
     connect(indices, &QAction::triggered, this, &CMainFrame::OnViewIndices);
     viewMenu->addSeparator();
+    QAction* zoomIn = AddCommand(viewMenu, ID_VIEW_ZOOM_IN, tr("&Zoom In"), tr("Show the board larger"));
+    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(zoomIn, &QAction::triggered, this, &CMainFrame::OnViewZoomIn);
+    QAction* zoomOut = AddCommand(viewMenu, ID_VIEW_ZOOM_OUT, tr("Zoom &Out"), tr("Show the board smaller"));
+    zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    connect(zoomOut, &QAction::triggered, this, &CMainFrame::OnViewZoomOut);
+    QAction* fit = AddCommand(viewMenu, ID_VIEW_FIT, tr("&Fit"), tr("Fit the board to the window's height"));
+    fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(fit, &QAction::triggered, this, &CMainFrame::OnViewFit);
+    m_pFullScreen = AddCommand(viewMenu, ID_VIEW_FULL_SCREEN, tr("F&ull Screen"),
+                               tr("Fill the whole screen with the game"));
+    m_pFullScreen->setCheckable(true);
+    m_pFullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+    connect(m_pFullScreen, &QAction::triggered, this, &CMainFrame::OnViewFullScreen);
+    viewMenu->addSeparator();
     QAction* hint = AddCommand(viewMenu, ID_VIEW_HINT, tr("&Hint"), tr("Show where the current piece goes"));
     hint->setShortcut(QKeySequence(Qt::Key_H));
     connect(hint, &QAction::triggered, this, &CMainFrame::OnViewHint);
@@ -168,6 +183,9 @@ void CMainFrame::CreateMenus()
     QAction* help = AddCommand(helpMenu, ID_HELP_FINDER, tr("&Help Topics"), tr("Ostrel help topics"));
     help->setShortcuts(StandardKeys(QKeySequence::HelpContents, "F1"));
     connect(help, &QAction::triggered, this, &CMainFrame::OnHelpFinder);
+    QAction* howTo = AddCommand(helpMenu, ID_HELP_HOW_TO_PLAY, tr("How to &Play"),
+                                tr("Show how to play, over the board"));
+    connect(howTo, &QAction::triggered, this, &CMainFrame::OnHelpHowToPlay);
     QAction* records = AddCommand(helpMenu, ID_HELP_RECORDS, tr("&Records..."),
                                   tr("Show your best times and how often you solved each puzzle"));
     connect(records, &QAction::triggered, this, &CMainFrame::OnHelpRecords);
@@ -197,6 +215,61 @@ void CMainFrame::OnEditUndo()
 void CMainFrame::OnEditRedo()
 {
     m_pView->Redo();
+}
+
+void CMainFrame::OnViewZoomIn()
+{
+    m_pView->ZoomIn();
+}
+
+void CMainFrame::OnViewZoomOut()
+{
+    m_pView->ZoomOut();
+}
+
+void CMainFrame::OnViewFit()
+{
+    m_pView->FitView();
+}
+
+void CMainFrame::OnViewFullScreen()
+{
+    // Without a window manager to do it, the window takes the screen's
+    // place itself, and gives it back; the window system may then not call
+    // it full screen, so the command keeps its own state.
+    m_bFullScreen = !m_bFullScreen;
+    if (!m_bFullScreen) {
+        if (m_bWasMaximized) {
+            showMaximized();
+        } else {
+            showNormal();
+            if (geometry() != m_normalGeometry)
+                setGeometry(m_normalGeometry);
+        }
+    } else {
+        m_bWasMaximized = isMaximized();
+        m_normalGeometry = geometry();
+        showFullScreen();
+        if (const QScreen* shown = screen(); shown && geometry() != shown->geometry())
+            setGeometry(shown->geometry());
+    }
+    if (m_pFullScreen)
+        m_pFullScreen->setChecked(m_bFullScreen);
+}
+
+void CMainFrame::OnHelpHowToPlay()
+{
+    Profile& profile = m_app.GetProfile();
+    m_pView->ShowWelcome([&profile] {
+        profile.WriteProfileInt(QStringLiteral("user"), QStringLiteral("welcome_shown"), 1);
+        profile.Flush();
+    });
+}
+
+void CMainFrame::WelcomeOnFirstStart()
+{
+    if (m_app.GetProfile().GetProfileInt(QStringLiteral("user"), QStringLiteral("welcome_shown"), 0) == 0)
+        OnHelpHowToPlay();
 }
 
 void CMainFrame::OnViewGather()

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -92,6 +93,14 @@ public:
     void OnOpenRecentFile(int index);
     void OnHelpFinder();
     void OnHelpRecords();
+    void OnHelpHowToPlay();
+    void OnViewZoomIn();
+    void OnViewZoomOut();
+    void OnViewFit();
+    void OnViewFullScreen();
+    // The welcome card, on the first start only (the settings remember it
+    // once the player has taken it away).
+    void WelcomeOnFirstStart();
 
     // Set while the game on the board has no file of its own (a new game, a
     // random puzzle, the level after a solve); while set, saving asks for a
@@ -131,6 +140,11 @@ private:
     QAction* m_pRecentEnd = nullptr;
     QAction* m_pUndo = nullptr;
     QAction* m_pRedo = nullptr;
+    QAction* m_pFullScreen = nullptr;
+    // Full screen returns to a maximised window if it left one.
+    bool m_bFullScreen = false;
+    bool m_bWasMaximized = false;
+    QRect m_normalGeometry;
     std::vector<QAction*> m_recentActions;
     // Made when help is first asked for; a child window, deleted with the frame.
     CHelpWindow* m_pHelpWindow = nullptr;

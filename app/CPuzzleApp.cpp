@@ -89,6 +89,7 @@ bool CPuzzleApp::InitInstance(const QString& gameFile, QString* problem)
     if (!m_pMainWnd->LoadCurrentFile())
         m_pMainWnd->GetView()->Loader().StartLevel(m_nCurrentLevel);
     m_bPuzzleStarted = true;
+    m_pMainWnd->WelcomeOnFirstStart();
     StartupTrace::Program().Mark("puzzle-asked");
     return true;
 }

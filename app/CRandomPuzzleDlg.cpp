@@ -54,7 +54,14 @@ CRandomPuzzleDlg::CRandomPuzzleDlg(const PuzzleOnBoard::RandomKind& kind, std::u
     m_pieces.setRange(start->minPieces, start->maxPieces);
     m_pieces.setValue(kind.pieces >= start->minPieces && kind.pieces <= start->maxPieces ? kind.pieces
                                                                                          : start->defaultPieces);
-    m_pieces.setToolTip(tr("Fewer, larger pieces make a harder puzzle"));
+    ShowPiecesRange();
+    // A number typed out of range is said so, with the range, rather than cut.
+    m_pieces.SetOutOfRangeHandler([this](int typed) {
+        m_status.setText(tr("%1 pieces cannot be: this size takes from %2 to %3 pieces.")
+                             .arg(typed)
+                             .arg(m_pieces.minimum())
+                             .arg(m_pieces.maximum()));
+    });
     m_grade.addItem(PuzzleNames::GradeName(PuzzleOnBoard::kAnyGrade));
     for (int g = 0; g < PuzzleGrade::kGrades; ++g)
         m_grade.addItem(PuzzleNames::GradeName(g));
@@ -142,6 +149,13 @@ PuzzleOnBoard::RandomKind CRandomPuzzleDlg::Kind() const
     return {size.rows, size.cols, m_pieces.value(), m_grade.currentIndex() - 1, m_unique.isChecked()};
 }
 
+void CRandomPuzzleDlg::ShowPiecesRange()
+{
+    m_pieces.setToolTip(tr("From %1 to %2 pieces; fewer, larger pieces make a harder puzzle")
+                            .arg(m_pieces.minimum())
+                            .arg(m_pieces.maximum()));
+}
+
 void CRandomPuzzleDlg::OnSizeChanged()
 {
     const RandomPuzzleSizes::Size& size = SizeAt(m_size.currentIndex());
@@ -151,6 +165,7 @@ void CRandomPuzzleDlg::OnSizeChanged()
         m_pieces.setRange(size.minPieces, size.maxPieces);
         m_pieces.setValue(size.defaultPieces);
     }
+    ShowPiecesRange();
     Remake();
 }
 

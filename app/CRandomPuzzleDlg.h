@@ -13,6 +13,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+
+#include "app/CRangeSpinBox.h"
 #include <QTimer>
 #include <cstdint>
 #include <string>
@@ -72,13 +74,15 @@ protected:
 
 private:
     void OnSizeChanged();
+    // The Pieces box's tool tip says its range.
+    void ShowPiecesRange();
     // Makes the puzzle of the choices shown, dropping one being made.
     void Remake();
     void OnMade(const CPuzzleMaker::Result& result);
     void ShowProgress();
 
     QComboBox m_size;
-    QSpinBox m_pieces;
+    CRangeSpinBox m_pieces;
     QComboBox m_grade;
     QCheckBox m_unique;
     QSpinBox m_seed;

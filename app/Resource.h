@@ -23,6 +23,11 @@ inline constexpr int ID_VIEW_GATHER = 32791;
 inline constexpr int ID_FILE_RANDOM_PUZZLE = 32792;
 inline constexpr int ID_HELP_RECORDS = 32793;
 inline constexpr int ID_FILE_DAILY_PUZZLE = 32794;
+inline constexpr int ID_VIEW_ZOOM_IN = 32810;
+inline constexpr int ID_VIEW_ZOOM_OUT = 32811;
+inline constexpr int ID_VIEW_FIT = 32812;
+inline constexpr int ID_VIEW_FULL_SCREEN = 32813;
+inline constexpr int ID_HELP_HOW_TO_PLAY = 32814;
 inline constexpr int ID_HELP_FINDER = 57667;
 inline constexpr int ID_APP_ABOUT = 57664;
 

@@ -31,6 +31,26 @@ void Board::Clear()
     current = nullptr;
 }
 
+int Board::PieceLabelShift(int number, int scale)
+{
+    // A glyph advances 11 pixels and is 8 wide, a tria's number starts 4
+    // left of its point; 2 pixels apart.
+    const int digits = int(IndexLabel::Digits(number).size());
+    return -(11 * digits + 1) * scale;
+}
+
+void Board::NamePiece(int number)
+{
+    for (Piece* piece : pieces)
+        piece->named = number != 0 && piece->number == number ? 1 : 0;
+}
+
+void Board::ClearHint()
+{
+    hintTrias.clear();
+    NamePiece(0);
+}
+
 void Board::SetAspect(float newAspect)
 {
     aspect = newAspect;

@@ -23,6 +23,7 @@
 #include "model/Vertex.h"
 #include "render/BoardSurface.h"
 #include "render/FlipHandle.h"
+#include "render/IndexLabel.h"
 #include "render/PtrList.h"
 #include "render/Rotator.h"
 #include "render/SceneGroup.h"
@@ -102,10 +103,19 @@ public:
 
     bool showTriaGrid = false;
     bool showIndices = false;
+    // Device pixels to a pixel of the labels' glyphs (1 to 3).
+    int labelScale = 1;
+    // How far left of its piece's middle a piece number starts, in device
+    // pixels (negative): it ends just before a tria number there would begin.
+    static int PieceLabelShift(int number, int scale);
     // Trias, by index, marked to show where a piece goes, until the next move
     // of a piece begins (a drag or a turn-over); drawn over the pieces in the
     // Draw pass only. Indices naming no tria are skipped.
     std::vector<int> hintTrias;
+    // Makes the piece numbered number glow as the one the hint names (0: none).
+    void NamePiece(int number);
+    // The hint's marks go: its trias and its named piece.
+    void ClearHint();
     FlipHandle flipXHandle;
     FlipHandle flipYHandle;
     BoardSurface surface;
@@ -122,6 +132,7 @@ public:
     PtrList<Tria> pendingTrias;
 
 private:
+    IndexLabel pieceLabel;
     void MakeVertices();
     void MakeTrias();
     void Post(NotificationKind kind, int wParam, int lParam);

@@ -28,7 +28,7 @@ void Board::Drag(float dx, float dy)
         return;
     // A hint shows until the player's next move; a move starts with a drag
     // or a turn-over, and a drop only ends it (a click moves nothing).
-    hintTrias.clear();
+    ClearHint();
     ClearMarks();
     current->MoveBy(dx, dy);
 }
@@ -97,7 +97,7 @@ bool Board::FlipStepX()
 {
     if (!current)
         return false;
-    hintTrias.clear();
+    ClearHint();
     if (current->FlipStepX())
         return true;
     Drag(0.0f, 0.0f);
@@ -109,7 +109,7 @@ bool Board::FlipStepY()
 {
     if (!current)
         return false;
-    hintTrias.clear();
+    ClearHint();
     if (current->FlipStepY())
         return true;
     Drag(0.0f, 0.0f);

@@ -121,10 +121,19 @@ void Board::DrawOverlayLayer(const std::vector<bool>* only)
 
     glColor3fv(material::kLabelColour);
     item = 0;
-    if (showIndices)
+    if (showIndices) {
         for (Tria* t : trias)
             if (shown(item++))
-                t->DrawLabel();
+                t->DrawLabel(labelScale);
+        // Each piece's number beside its middle, in its own colour, so that
+        // the numbers the hints name can be found. A frame redrawn in part
+        // draws them all inside its scissor.
+        glColor3fv(material::kPieceLabelColour);
+        for (const Piece* piece : pieces)
+            if (piece->parts.Count() > 0)
+                pieceLabel.Draw(piece->number, piece->location.x, piece->location.y, labelScale,
+                                PieceLabelShift(piece->number, labelScale));
+    }
 }
 
 void Board::DrawHint() const

@@ -71,7 +71,7 @@ bool BoardState::Restore(Board& board) const
         v->state = vertexStates[i++];
     board.current = board.PieceAt(current);
     // The pieces moved: a hint shown for the position left no longer holds.
-    board.hintTrias.clear();
+    board.ClearHint();
     return true;
 }
 

@@ -145,7 +145,7 @@ void Piece::ApplyMaterial() const
         glMaterialfv(GL_FRONT, GL_DIFFUSE, kPieceDarkGreen);
         glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, kPieceGreen);
     }
-    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, selected ? kPieceDarkRed : kPieceBlack);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, named ? kPieceNamedGlow : selected ? kPieceDarkRed : kPieceBlack);
 }
 
 void Piece::Render(RenderMode mode)

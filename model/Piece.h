@@ -57,6 +57,8 @@ public:
     std::uint8_t number;
     int state = Free;
     int selected = 0;
+    // The piece a hint names: it glows as the current piece does.
+    int named = 0;
     PtrList<Tria> parts;
     const TriaLocator* boardTrias;
     PtrList<Tria> cover;

@@ -89,7 +89,7 @@ void PlaySession::StartTurnOver(Axis axis)
     // goes now rather than at the first step.
     if (board.current) {
         history.BeginMove(board);
-        board.hintTrias.clear();
+        board.ClearHint();
     }
     turning[Index(axis)] = true;
 }

@@ -55,9 +55,9 @@ void Tria::DrawOutline() const
     glEnd();
 }
 
-void Tria::DrawLabel() const
+void Tria::DrawLabel(int scale) const
 {
-    label.Draw(index, x, y);
+    label.Draw(index, x, y, scale);
 }
 
 void Tria::Write(std::ostream& stream) const

@@ -26,7 +26,8 @@ public:
 
     void DrawTile() const;
     void DrawOutline() const;
-    void DrawLabel() const;
+    // scale: device pixels to a glyph pixel.
+    void DrawLabel(int scale = 1) const;
     void Write(std::ostream& stream) const;
     void SetOffset(const Vec3& centre);
 

@@ -48,6 +48,15 @@ VisibleArea VisibleArea::Of(const Board& board)
     return VisibleArea(board.viewWidth, board.GetHeight());
 }
 
+VisibleArea VisibleArea::Of(const Board& board, float centreX, float centreY, float w, float h)
+{
+    VisibleArea area(board.viewWidth, board.GetHeight());
+    area.width = w;
+    area.height = h;
+    area.region = PieceOutline::Box{centreX - w * 0.5f, centreY - h * 0.5f, centreX + w * 0.5f, centreY + h * 0.5f};
+    return area;
+}
+
 bool VisibleArea::Shows(const Piece& piece) const
 {
     return PieceOutline(piece).Touches(region);
@@ -184,8 +193,10 @@ bool VisibleArea::Search(const Board& onBoard, const Piece& piece, const PieceOu
     return false;
 }
 
-int VisibleArea::Gather(Board& board) const
+std::vector<VisibleArea::Step> VisibleArea::Plan(const Board& board, bool* roomy) const
 {
+    if (roomy)
+        *roomy = true;
     PieceOutline::Box boardBox;
     bool anyTria = false;
     for (const Tria* t : board.trias) {
@@ -228,26 +239,43 @@ int VisibleArea::Gather(Board& board) const
     std::stable_sort(toMove.begin(), toMove.end(),
                      [](const Piece* a, const Piece* b) { return a->parts.Count() > b->parts.Count(); });
 
-    int moved = 0;
+    std::vector<Step> steps;
     for (Piece* piece : toMove) {
         PieceOutline outline(*piece);
         float dx = 0, dy = 0;
         if (!Search(board, *piece, outline, Rule::AroundBoard, settled, boardBounds, dx, dy) &&
-            !Search(board, *piece, outline, Rule::Keep, settled, boardBounds, dx, dy) &&
-            !Search(board, *piece, outline, Rule::OverBoard, settled, boardBounds, dx, dy))
-            Clamp(outline.Bounds(), dx, dy);
+            !Search(board, *piece, outline, Rule::Keep, settled, boardBounds, dx, dy)) {
+            if (roomy)
+                *roomy = false;
+            if (!Search(board, *piece, outline, Rule::OverBoard, settled, boardBounds, dx, dy))
+                Clamp(outline.Bounds(), dx, dy);
+        }
         if (dx != 0.0f || dy != 0.0f) {
-            piece->MoveBy(dx, dy);
+            steps.push_back(Step{piece, dx, dy});
             outline.Translate(dx, dy);
-            ++moved;
         }
         settled.push_back(std::move(outline));
     }
+    return steps;
+}
+
+bool VisibleArea::RoomAroundBoard(const Board& board) const
+{
+    bool roomy = true;
+    Plan(board, &roomy);
+    return roomy;
+}
+
+int VisibleArea::Gather(Board& board) const
+{
+    const std::vector<Step> steps = Plan(board, nullptr);
+    for (const Step& step : steps)
+        step.piece->MoveBy(step.dx, step.dy);
     board.ClearMarks();
     // Gathering is a move: a hint shows until the next one.
-    if (moved > 0)
-        board.hintTrias.clear();
-    return moved;
+    if (!steps.empty())
+        board.ClearHint();
+    return int(steps.size());
 }
 
 }  // namespace ostrel

@@ -25,8 +25,11 @@ public:
     static constexpr float kSearchStep = 0.25f;
 
     VisibleArea(float width, float height);
-    // The region the board's view shows now.
+    // The region the board's view shows now, not zoomed.
     static VisibleArea Of(const Board& board);
+    // A zoomed view's region: width x height about (centreX, centreY); the
+    // turn-over arrows stay where the board lays them out.
+    static VisibleArea Of(const Board& board, float centreX, float centreY, float width, float height);
 
     const PieceOutline::Box& Region() const { return region; }
     // Whether some part of the piece is in sight.
@@ -48,6 +51,10 @@ public:
     // failing that just inside the edge. Turn-overs are kept and nothing is
     // placed. Returns how many pieces moved.
     int Gather(Board& board) const;
+    // Whether Gather would find every piece it moves a place around the
+    // board, clear of it, rather than laying one over it or at the edge.
+    // Moves nothing.
+    bool RoomAroundBoard(const Board& board) const;
 
 private:
     // Keep: where a piece may stay (wholly in sight, off the board and the
@@ -68,6 +75,13 @@ private:
                  const BoardExtent* board) const;
     bool Search(const Board& onBoard, const Piece& piece, const PieceOutline& outline, Rule rule,
                 const std::vector<PieceOutline>& others, const BoardExtent* board, float& dx, float& dy) const;
+    // Where Gather moves each piece, in order; roomy: whether each found a
+    // place around the board.
+    struct Step {
+        Piece* piece;
+        float dx, dy;
+    };
+    std::vector<Step> Plan(const Board& board, bool* roomy) const;
     // Whether the piece moved by (dx, dy) would pass the fit test.
     static bool WouldFit(const Board& board, const Piece& piece, float dx, float dy);
 

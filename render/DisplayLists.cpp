@@ -3,6 +3,9 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "render/TileGeometry.h"
 
 namespace ostrel {
@@ -43,6 +46,15 @@ GLUquadric* NewSmoothQuadric()
 }
 
 }  // namespace
+
+unsigned DigitBase(int scale)
+{
+    if (scale >= 3 && ids.digitBase3)
+        return ids.digitBase3;
+    if (scale == 2 && ids.digitBase2)
+        return ids.digitBase2;
+    return ids.digitBase;
+}
 
 const DisplayListIds& DisplayLists()
 {
@@ -97,6 +109,26 @@ void BuildDisplayLists()
     }
 
     ids.handleList = CompileFaces(HandleFaces());
+
+    // Each glyph pixel becomes a scale x scale block, origin and advance
+    // scaled alike, so that a label looks the same at any device pixel ratio.
+    for (int scale = 2; scale <= kMaxGlyphScale; ++scale) {
+        const unsigned base = glGenLists(10);
+        const int width = kGlyphWidth * scale, height = kGlyphHeight * scale;
+        const int rowBytes = (width + 7) / 8;
+        for (int d = 0; d < 10; ++d) {
+            std::vector<std::uint8_t> bits(std::size_t(rowBytes * height), 0);
+            const auto& glyph = DigitGlyph(d);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    if (glyph[std::size_t(y / scale)] & (0x80u >> unsigned(x / scale)))
+                        bits[std::size_t(y * rowBytes + x / 8)] |= std::uint8_t(0x80u >> unsigned(x % 8));
+            glNewList(base + unsigned(d), GL_COMPILE);
+            glBitmap(width, height, 4.0f * float(scale), 5.0f * float(scale), 11.0f * float(scale), 0.0f, bits.data());
+            glEndList();
+        }
+        (scale == 2 ? ids.digitBase2 : ids.digitBase3) = base;
+    }
 }
 
 }  // namespace ostrel

@@ -11,13 +11,23 @@ struct DisplayListIds {
     unsigned linkList = 0;
     unsigned digitBase = 0;  // ten lists: glyph d is digitBase + d
     unsigned handleList = 0;
+    // The same glyphs with every pixel doubled and tripled, for screens with
+    // that many device pixels to a pixel: ten lists each, like digitBase.
+    unsigned digitBase2 = 0;
+    unsigned digitBase3 = 0;
 };
+
+// The largest scale the digit glyphs come in.
+inline constexpr int kMaxGlyphScale = 3;
+// The first glyph list at scale (1 to kMaxGlyphScale; others clamp).
+unsigned DigitBase(int scale);
 
 // The process-wide ids; all zero until BuildDisplayLists has run.
 const DisplayListIds& DisplayLists();
 
 void SetGlBaseline();
-// Builds, in order: sphere, tile, link rod, digit glyphs, arrow.
+// Builds, in order: sphere, tile, link rod, digit glyphs, arrow, the digit
+// glyphs at scales 2 and 3.
 void BuildDisplayLists();
 
 }  // namespace ostrel

@@ -15,11 +15,15 @@ std::string IndexLabel::Digits(int index)
     return digits;
 }
 
-void IndexLabel::Draw(int index, float x, float y) const
+void IndexLabel::Draw(int index, float x, float y, int scale, int shiftPixels) const
 {
     glRasterPos2f(x, y);
+    // An empty bitmap moves the raster position by whole pixels.
+    if (shiftPixels != 0)
+        glBitmap(0, 0, 0.0f, 0.0f, float(shiftPixels), 0.0f, nullptr);
+    const unsigned base = DigitBase(scale);
     for (char c : Digits(index))
-        glCallList(DisplayLists().digitBase + unsigned(c - '0'));
+        glCallList(base + unsigned(c - '0'));
 }
 
 }  // namespace ostrel

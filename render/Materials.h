@@ -29,6 +29,9 @@ inline constexpr Rgba kSurfaceBlack = {0.0f, 0.0f, 0.0f, 1.0f};
 
 inline constexpr float kGridColour[3] = {1.0f, 1.0f, 0.0f};
 inline constexpr float kLabelColour[3] = {0.0f, 1.0f, 1.0f};
+inline constexpr float kPieceLabelColour[3] = {1.0f, 1.0f, 1.0f};
+// The glow of the piece a hint names, brighter than the current piece's.
+inline constexpr Rgba kPieceNamedGlow = {0.55f, 0.4f, 0.0f, 0.5f};
 // The hint mark: a colour nothing else on the board has.
 inline constexpr Rgba kHintFill = {1.0f, 0.0f, 1.0f, 0.7f};
 inline constexpr float kHintOutline[3] = {1.0f, 0.0f, 1.0f};

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/DisplayLists.h"
@@ -125,9 +126,63 @@ BoardScene::Point BoardScene::BoardToWindow(float x, float y, double windowWidth
     const double ey = double(y) * std::cos(angle);
     const double ez = double(y) * std::sin(angle) + double(camera->Position().z);
     const double f = 1.0 / std::tan(double(camera->Fovy()) * 0.5 * double(kDegreesToRadians));
-    const double ndcX = f / double(camera->Aspect()) * double(x) / -ez;
-    const double ndcY = f * ey / -ez;
+    double ndcX = f / double(camera->Aspect()) * double(x) / -ez;
+    double ndcY = f * ey / -ez;
+    if (camera->Zoomed()) {
+        ndcX = double(camera->Zoom()) * (ndcX - double(camera->CentreX()));
+        ndcY = double(camera->Zoom()) * (ndcY - double(camera->CentreY()));
+    }
     return Point{(ndcX + 1.0) * 0.5 * windowWidth, (1.0 - ndcY) * 0.5 * windowHeight};
+}
+
+void BoardScene::ZoomAbout(float factor, double x, double y)
+{
+    if (width <= 0 || height <= 0 || !(factor > 0.0f))
+        return;
+    const float zoom = camera->Zoom();
+    const float newZoom = std::clamp(zoom * factor, kMinZoom, kMaxZoom);
+    // The pointer's place in the zoomed picture, -1 to 1 across; the point
+    // of the fitted picture there stays there.
+    const float px = float(2.0 * x / double(width) - 1.0);
+    const float py = float(1.0 - 2.0 * y / double(height));
+    camera->SetZoom(newZoom, camera->CentreX() + px / zoom - px / newZoom,
+                    camera->CentreY() + py / zoom - py / newZoom);
+}
+
+void BoardScene::SetZoom(float zoom)
+{
+    camera->SetZoom(std::clamp(zoom, kMinZoom, kMaxZoom), camera->CentreX(), camera->CentreY());
+}
+
+void BoardScene::Fit()
+{
+    camera->SetZoom(1.0f, 0.0f, 0.0f);
+}
+
+void BoardScene::FitAbout(float zoom)
+{
+    camera->SetZoom(std::clamp(zoom, kMinZoom, kMaxZoom), 0.0f, 0.0f);
+}
+
+float BoardScene::Zoom() const
+{
+    return camera->Zoom();
+}
+
+double BoardScene::BoardUnitsPerPixel() const
+{
+    if (height <= 0)
+        return 0.0;
+    return double(board->GetHeight()) / double(height) / double(camera->Zoom());
+}
+
+BoardScene::Sight BoardScene::InSight() const
+{
+    // The fitted picture shows the board's view width by its height; the
+    // zoom shows a part of that (or more) about its centre point.
+    const float zoom = camera->Zoom();
+    return Sight{camera->CentreX() * board->viewWidth * 0.5f, camera->CentreY() * board->GetHeight() * 0.5f,
+                 board->viewWidth / zoom, board->GetHeight() / zoom};
 }
 
 }  // namespace ostrel

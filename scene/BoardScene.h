@@ -54,6 +54,8 @@ public:
     // One frame drawn in full: clear, identity model-view and projection,
     // every layer of the scene in mode, flush.
     void DrawFull(RenderMode mode);
+    // Something not of the scene was drawn over the last frame.
+    void FrameOverdrawn() { cache.FrameReplaced(); }
     // Whether the last Draw was put together from the picture.
     bool LastFrameFromPicture() const { return lastFromPicture; }
     const LayerCache& Cache() const { return cache; }
@@ -67,6 +69,29 @@ public:
         double x = 0, y = 0;
     };
     Point BoardToWindow(float x, float y, double windowWidth, double windowHeight) const;
+
+    // Zoom: the fitted picture magnified, at most kMaxZoom times, at least
+    // kMinZoom (less than 1 shows more around the board). Fit gives back the
+    // picture as the view was sized, which is the same to the last pixel.
+    static constexpr float kMinZoom = 0.25f;
+    static constexpr float kMaxZoom = 8.0f;
+    // Multiplies the zoom by factor (within the limits), keeping the board
+    // point under the viewport pixel (x, y), y growing downwards, where it is.
+    void ZoomAbout(float factor, double x, double y);
+    // Sets the zoom about the middle of what is in sight.
+    void SetZoom(float zoom);
+    void Fit();
+    // The zoom given (within the limits) about the board's centre.
+    void FitAbout(float zoom);
+    float Zoom() const;
+    // Board units per viewport pixel on the board plane facing the viewer:
+    // how far the pointer's move drags a piece.
+    double BoardUnitsPerPixel() const;
+    // What is in sight of the board plane facing the viewer, board units.
+    struct Sight {
+        float centreX = 0, centreY = 0, width = 0, height = 0;
+    };
+    Sight InSight() const;
 
     SceneNode& Root() { return root; }
     Board& GetBoard() { return *board; }

@@ -32,7 +32,6 @@ constexpr int kLabelOriginX = 4;
 constexpr int kLabelOriginY = 5;
 constexpr int kLabelAdvance = 11;
 
-
 // Whether the piece lies flat, not caught halfway through a turn-over.
 bool AtRest(const Piece& piece)
 {
@@ -92,12 +91,13 @@ std::vector<float> LayerCache::Describe(BoardScene& scene, int at) const
     std::vector<float> key = {
         float(scene.Width()), float(scene.Height()), scene.Aspect(), camera.Position().x,
         camera.Position().y, camera.Position().z, camera.Fovy(), camera.Aspect(),
+        camera.Zoom(), camera.CentreX(), camera.CentreY(),
         float(board.turn.Angle()), board.turn.Axis().x, board.turn.Axis().y, board.turn.Axis().z,
         board.height, board.viewWidth, float(board.vertexRows), float(board.vertexCols),
         float(board.vertices.Count()), float(board.trias.Count()), float(board.pieces.Count()),
         board.surface.HalfWidth(), board.surface.HalfHeight(), float(board.surface.Texture()),
         board.flipXHandle.x, board.flipXHandle.y, board.flipYHandle.x, board.flipYHandle.y,
-        board.showTriaGrid ? 1.0f : 0.0f, board.showIndices ? 1.0f : 0.0f, float(at)};
+        board.showTriaGrid ? 1.0f : 0.0f, board.showIndices ? 1.0f : 0.0f, float(board.labelScale), float(at)};
     // Every piece but the current one, as it looks.
     int i = 0;
     for (const Piece* piece : board.pieces) {
@@ -106,7 +106,7 @@ std::vector<float> LayerCache::Describe(BoardScene& scene, int at) const
         for (float value : {float(piece->number), piece->location.x, piece->location.y, piece->location.z,
                             float(piece->flipX.Angle()), float(piece->flipX.Direction()),
                             float(piece->flipY.Angle()), float(piece->flipY.Direction()), float(piece->state),
-                            float(piece->selected), float(piece->parts.Count())})
+                            float(piece->selected), float(piece->named), float(piece->parts.Count())})
             key.push_back(value);
         for (const Tria* part : piece->parts)
             key.push_back(float(part->index));
@@ -127,7 +127,8 @@ std::vector<float> LayerCache::DescribeCurrent(BoardScene& scene) const
             float(piece->flipY.Angle()),
             float(piece->flipY.Direction()),
             float(piece->state),
-            float(piece->selected)};
+            float(piece->selected),
+            float(piece->named)};
 }
 
 void LayerCache::BeginLayers(BoardScene& scene) const
@@ -176,13 +177,32 @@ LayerCache::Rect LayerCache::Footprint(float x, float y, float z, float r) const
     return rect.Empty() ? Rect{} : rect;
 }
 
+LayerCache::Rect LayerCache::LabelFootprint(float x, float y, float z, int number, int scale, int shift) const
+{
+    // The label's glyphs start a little left of and below its point, whose
+    // window point is the middle of a footprint of no reach to within the
+    // margins given here.
+    const Rect centre = Footprint(x, y, z, 0.0f);
+    const int digits = int(IndexLabel::Digits(number).size());
+    const int cx = (centre.x0 + centre.x1) / 2 + shift;
+    const int cy = (centre.y0 + centre.y1) / 2;
+    return Rect{cx - kLabelOriginX * scale - 3 * kMarginPixels, cy - kLabelOriginY * scale - 3 * kMarginPixels,
+                cx + (-kLabelOriginX + kLabelAdvance * (digits - 1) + kGlyphWidth) * scale + 3 * kMarginPixels,
+                cy + (-kLabelOriginY + kGlyphHeight) * scale + 3 * kMarginPixels};
+}
+
 LayerCache::Rect LayerCache::PieceFootprint(BoardScene& scene, int item) const
 {
-    const Piece* piece = scene.GetBoard().pieces.At(item);
+    const Board& board = scene.GetBoard();
+    const Piece* piece = board.pieces.At(item);
     if (!piece)
         return {};
+    Rect area;
+    // The piece's number goes where the piece goes.
+    if (board.showIndices && piece->parts.Count() > 0)
+        area = LabelFootprint(piece->location.x, piece->location.y, 0.0f, piece->number, board.labelScale,
+                              Board::PieceLabelShift(piece->number, board.labelScale));
     if (AtRest(*piece)) {
-        Rect area;
         for (const Tria* part : piece->parts) {
             const Vec3 where = DrawnPartCentre(*piece, *part);
             area.Add(Footprint(where.x, where.y, where.z, kPartReach));
@@ -193,11 +213,11 @@ LayerCache::Rect LayerCache::PieceFootprint(BoardScene& scene, int item) const
     float reach = 0.0f;
     for (const Tria* part : piece->parts)
         reach = std::max(reach, std::hypot(part->offset.x, part->offset.y));
-    return Footprint(piece->location.x, piece->location.y, piece->location.z, reach + kPieceReach);
+    area.Add(Footprint(piece->location.x, piece->location.y, piece->location.z, reach + kPieceReach));
+    return area;
 }
 
-std::vector<std::vector<bool>> LayerCache::PartsMeeting(BoardScene& scene, int first, int end,
-                                                        const Rect& area) const
+std::vector<std::vector<bool>> LayerCache::PartsMeeting(BoardScene& scene, int first, int end, const Rect& area) const
 {
     const Board& board = scene.GetBoard();
     std::vector<std::vector<bool>> shown(std::size_t(board.pieces.Count()));
@@ -272,13 +292,7 @@ bool LayerCache::TakeCopies(BoardScene& scene, int at)
         // The label's glyphs start a little left of and below the tria's
         // centre, whose window point is the middle of the outline's footprint
         // to within the margins given here.
-        const Rect centre = Footprint(t->x, t->y, t->z, 0.0f);
-        const int digits = int(IndexLabel::Digits(t->index).size());
-        const int cx = (centre.x0 + centre.x1) / 2;
-        const int cy = (centre.y0 + centre.y1) / 2;
-        area.Add(Rect{cx - kLabelOriginX - 3 * kMarginPixels, cy - kLabelOriginY - 3 * kMarginPixels,
-                      cx - kLabelOriginX + kLabelAdvance * (digits - 1) + kGlyphWidth + 3 * kMarginPixels,
-                      cy - kLabelOriginY + kGlyphHeight + 3 * kMarginPixels});
+        area.Add(LabelFootprint(t->x, t->y, t->z, t->index, board.labelScale, 0));
         triaFootprints.push_back(area);
     }
     // Pieces other than the current one stay where they are while the

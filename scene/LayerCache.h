@@ -53,7 +53,11 @@ private:
     void BeginLayers(BoardScene& scene) const;
     // Where a box of half-size r about the board point (x, y, z) can appear.
     Rect Footprint(float x, float y, float z, float r) const;
+    // Where a piece, its number included, can appear.
     Rect PieceFootprint(BoardScene& scene, int item) const;
+    // Where a label of number at the board point (x, y, z) can appear,
+    // shifted shift device pixels to the right.
+    Rect LabelFootprint(float x, float y, float z, int number, int scale, int shift) const;
     // By piece item from first up to end, the parts that can reach into
     // area (see Board::DrawPieceLayer); the current piece whole or not at all.
     std::vector<std::vector<bool>> PartsMeeting(BoardScene& scene, int first, int end, const Rect& area) const;

@@ -21,6 +21,10 @@ struct DragCase {
     // over, another piece moved, the labels switched off.
     enum Event { None, Hint, Flip, OtherMoves, LabelsOff } event;
     int w = 800, h = 600;
+    // The view zoomed about a point two fifths across and three fifths
+    // down, and the labels' glyph scale (a screen at scale 2).
+    float zoom = 1.0f;
+    int labelScale = 1;
 };
 
 // The first pixel where two pictures differ, or an empty string.
@@ -57,6 +61,8 @@ TEST_P(DragFrame, IsTheFullPassPixelForPixel)
     Board& board = gl.board;
     board.showTriaGrid = c.grid;
     board.showIndices = c.labels;
+    board.labelScale = c.labelScale;
+    gl.scene.ZoomAbout(c.zoom, c.w * 0.4, c.h * 0.6);
     board.SelectPiece(c.piece);
     Piece* piece = board.current;
     ASSERT_NE(piece, nullptr);
@@ -134,7 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"143, turned over while dragged", 143, 4, true, true, DragCase::Flip},
                       DragCase{"141, another piece moves", 141, 5, true, false, DragCase::OtherMoves},
                       DragCase{"137, labels switched off", 137, 2, false, true, DragCase::LabelsOff},
-                      DragCase{"146, no grid, no labels", 146, 9, false, false, DragCase::None}),
+                      DragCase{"146, no grid, no labels", 146, 9, false, false, DragCase::None},
+                      DragCase{"144, zoomed in, labels at scale 2", 144, 3, true, true, DragCase::None, 800, 600, 1.7f,
+                               2},
+                      DragCase{"142, zoomed out, hint", 142, 2, true, true, DragCase::Hint, 800, 600, 0.6f, 1}),
     [](const ::testing::TestParamInfo<DragCase>& info) {
         return "Level" + std::to_string(info.param.level) + "Piece" + std::to_string(info.param.piece);
     });

@@ -212,3 +212,41 @@ TEST(Pick, MoreHitsThanTheBufferHoldsCountAsAMiss)
     EXPECT_EQ(hit.hits, 25);
     EXPECT_EQ(hit.name, 1u);
 }
+
+// Zoomed in about a point and out about another: every piece is hit where
+// the frame draws it, the scene's own mapping from board to window agrees
+// with the frame's, and a move of one pixel's worth of board units moves the
+// drawing by one pixel, as a drag needs.
+TEST_F(PickLevel141, AtAnyZoomPicksHitWhereThePiecesAreDrawn)
+{
+    Board& board = gl.board;
+    struct Case {
+        float factor;
+        double x, y;
+    } cases[] = {{1.8f, kW * 0.3, kH * 0.7}, {0.5f, kW * 0.8, kH * 0.2}};
+    for (const Case& c : cases) {
+        gl.scene.ZoomAbout(c.factor, c.x, c.y);
+        gl.Draw();
+        int inSight = 0;
+        for (Piece* piece : board.pieces) {
+            const Vec3 p = piece->PartLocation(*piece->parts.At(0));
+            const Pixel drawn = gl.Project(p);
+            if (drawn.x < 2 || drawn.y < 2 || drawn.x > kW - 2 || drawn.y > kH - 2)
+                continue;
+            ++inSight;
+            EXPECT_TRUE(Contains(gl.PickAt(drawn).names, piece->number)) << "zoom " << c.factor;
+            const BoardScene::Point mapped = gl.scene.BoardToWindow(p.x, p.y, kW, kH);
+            EXPECT_NEAR(mapped.x, drawn.x, 1.0) << "zoom " << c.factor;
+            EXPECT_NEAR(mapped.y, drawn.y, 1.0) << "zoom " << c.factor;
+        }
+        EXPECT_GT(inSight, 0);
+        const double k = gl.scene.BoardUnitsPerPixel();
+        const BoardScene::Point from = gl.scene.BoardToWindow(0.0f, 0.0f, kW, kH);
+        const BoardScene::Point to = gl.scene.BoardToWindow(float(40 * k), float(-25 * k), kW, kH);
+        EXPECT_NEAR(to.x - from.x, 40.0, 1e-3) << "zoom " << c.factor;
+        EXPECT_NEAR(to.y - from.y, 25.0, 1e-3) << "zoom " << c.factor;
+    }
+    gl.scene.Fit();
+    EXPECT_EQ(gl.scene.Zoom(), 1.0f);
+    EXPECT_FALSE(gl.scene.GetCamera().Zoomed());
+}

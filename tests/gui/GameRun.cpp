@@ -122,6 +122,8 @@ GameRun::~GameRun()
 
 void GameRun::Start(const QString& commandLineFile)
 {
+    if (!allowWelcome)
+        StoreInt(QStringLiteral("user/welcome_shown"), 1);
     app = std::make_unique<CPuzzleApp>();
     app->SetPrompter(&prompter);
     ASSERT_TRUE(app->InitInstance(commandLineFile, &commandLineProblem));

@@ -87,6 +87,9 @@ public:
     void PutPieceHome(int number);
 
     ScriptedPrompter prompter;
+    // Whether a first start may greet the player with the welcome card; the
+    // tests that are not about it start as a player who has seen it.
+    bool allowWelcome = false;
     QString commandLineProblem;
 
 private:

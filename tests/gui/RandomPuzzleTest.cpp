@@ -247,6 +247,25 @@ TEST_F(RandomPuzzle, EnterInThePiecesFieldPressesOk)
     EXPECT_EQ(Document(run.TheBoard()), Generated(6, 6, 12, 321));
     run.prompter.answers = {false};
     run.Quit();
+
+TEST_F(RandomPuzzle, APiecesCountTypedOutOfRangeIsToldWithTheRange)
+{
+    RunDialog([&](CRandomPuzzleDlg& dlg) {
+        EXPECT_TRUE(WaitUntil([&] { return dlg.IsReady(); }, kMakeTimeout));
+        Choose(dlg, {10, 12, 19, 4711});
+        EXPECT_TRUE(dlg.PiecesBox().toolTip().contains(QLatin1String("From 12 to 44")))
+            << dlg.PiecesBox().toolTip().toStdString();
+        // 250 stays in the box as typed, and the dialog says the range.
+        Type(dlg.PiecesBox(), 250);
+        EXPECT_EQ(dlg.PiecesBox().text(), QLatin1String("250"));
+        EXPECT_TRUE(dlg.StatusText().text().contains(QLatin1String("from 12 to 44")))
+            << dlg.StatusText().text().toStdString();
+        // Leaving the box takes the nearest count there is.
+        dlg.SeedBox().setFocus();
+        EXPECT_TRUE(WaitUntil([&] { return dlg.PiecesBox().value() == 44; }, 2000)) << dlg.PiecesBox().value();
+        EXPECT_TRUE(WaitUntil([&] { return dlg.IsReady(); }, kMakeTimeout));
+        Click(dlg.CancelButton());
+    });
 }
 
 TEST_F(RandomPuzzle, CancelLeavesTheGameAndStopsAPuzzleBeingMade)

@@ -206,3 +206,58 @@ TEST(VisibleArea, GatherInAViewWithoutRoomStillPutsEveryPieceInSight)
         EXPECT_EQ(piece->state, states[std::size_t(piece->number - 1)]) << "piece " << int(piece->number);
     }
 }
+
+TEST(VisibleArea, RoomAroundTheBoardTellsWhetherGatherMustLayAPieceOverIt)
+{
+    struct Case {
+        const char* what;
+        float aspect, zoom;
+        bool roomy;
+    };
+    const Case cases[] = {
+        {"the usual window", 4.0f / 3.0f, 1.0f, true},
+        {"far too narrow", 0.3f, 1.0f, false},
+        {"far too narrow, zoomed well out", 0.3f, 0.3f, true},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        LoadLevel(board, 141, c.aspect);
+        const VisibleArea area =
+            VisibleArea::Of(board, 0.0f, 0.0f, board.viewWidth / c.zoom, board.GetHeight() / c.zoom);
+        const BoardState before = BoardState::Take(board);
+        EXPECT_EQ(area.RoomAroundBoard(board), c.roomy) << c.what;
+        EXPECT_TRUE(BoardState::Take(board) == before) << c.what << ": asking moved something";
+        // With room, Gather lays no loose piece over a tria of the board.
+        if (!c.roomy)
+            continue;
+        area.Gather(board);
+        ExpectGathered(board, area, 0.0f);
+        for (const Piece* piece : board.pieces) {
+            if (piece->state == Piece::Placed)
+                continue;
+            const PieceOutline outline(*piece);
+            for (const Tria* t : board.trias)
+                for (const PieceOutline::Triangle& part : outline.Triangles())
+                    EXPECT_FALSE(PieceOutline::Overlap(part, PieceOutline::TriangleAt(t->x, t->y, t->orientation), 0.0f))
+                        << c.what << ": piece " << int(piece->number) << " over tria " << t->index;
+        }
+    }
+}
+
+TEST(VisibleArea, AZoomedViewKeepsPiecesInWhatItShows)
+{
+    Board board;
+    LoadLevel(board, 141, 4.0f / 3.0f);
+    // Zoomed in twice about a point right of and above the centre.
+    const VisibleArea area = VisibleArea::Of(board, 3.0f, 1.0f, board.viewWidth / 2.0f, board.GetHeight() / 2.0f);
+    EXPECT_NEAR(area.Region().left, 3.0f - board.viewWidth / 4.0f, kEps);
+    EXPECT_NEAR(area.Region().top, 1.0f + board.GetHeight() / 4.0f, kEps);
+    Piece* piece = board.PieceAt(2);
+    board.SelectPiece(2);
+    board.Drag(-200.0f - piece->location.x, -piece->location.y);
+    board.Drop();
+    ASSERT_FALSE(area.Shows(*piece));
+    EXPECT_TRUE(area.BringBack(board, *piece));
+    EXPECT_TRUE(area.Holds(*piece, VisibleArea::kEdgeMargin - kEps));
+    EXPECT_NEAR(PieceOutline(*piece).Bounds().left, area.Region().left + VisibleArea::kEdgeMargin, 1e-3);
+}
