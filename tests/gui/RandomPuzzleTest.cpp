@@ -247,6 +247,7 @@ TEST_F(RandomPuzzle, EnterInThePiecesFieldPressesOk)
     EXPECT_EQ(Document(run.TheBoard()), Generated(6, 6, 12, 321));
     run.prompter.answers = {false};
     run.Quit();
+}
 
 TEST_F(RandomPuzzle, APiecesCountTypedOutOfRangeIsToldWithTheRange)
 {
