@@ -23,6 +23,10 @@ inline constexpr int ID_VIEW_GATHER = 32791;
 inline constexpr int ID_FILE_RANDOM_PUZZLE = 32792;
 inline constexpr int ID_HELP_RECORDS = 32793;
 inline constexpr int ID_FILE_DAILY_PUZZLE = 32794;
+inline constexpr int ID_FILE_DESIGN_PUZZLE = 32795;
+inline constexpr int ID_FILE_BACK_TO_DESIGN = 32796;
+inline constexpr int ID_FILE_COPY_CODE = 32797;
+inline constexpr int ID_FILE_OPEN_CODE = 32798;
 inline constexpr int ID_HELP_FINDER = 57667;
 inline constexpr int ID_APP_ABOUT = 57664;
 
