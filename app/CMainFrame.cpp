@@ -68,7 +68,14 @@ CMainFrame::CMainFrame(CPuzzleApp& app)
     CreateMenus();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // A frame deleted without being closed first still hides as its window
+    // goes, after its members: the session must not watch that, nor the board
+    // post to the notifier that has gone by then.
+    removeEventFilter(m_pSession);
+    m_pView->SetNotifier(nullptr);
+}
 
 void CMainFrame::OnCreate()
 {
