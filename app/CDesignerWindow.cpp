@@ -207,6 +207,7 @@ bool CDesignerWindow::NewDesign(int rows, int cols)
     if (!PuzzleReader::IsAdmittedSize(rows, cols))
         return false;
     m_design = PuzzleDesign(rows, cols);
+    m_savedOwners = m_design.Owners();
     m_pCanvas->SetDesign(&m_design);
     if (QAction* eraser = Command("eraser"))
         eraser->setChecked(false);
@@ -242,7 +243,7 @@ void CDesignerWindow::OnSizeChosen(int item)
 
 bool CDesignerWindow::MayDiscard()
 {
-    if (m_design.PaintedCount() == 0)
+    if (!HasUnsavedChanges())
         return true;
     return m_prompter.AskYesNo(this, windowTitle(),
                                tr("Do you want to put the design you are making aside? Its pieces are lost "
@@ -290,8 +291,10 @@ void CDesignerWindow::UpdateCommands()
     Command("redo")->setEnabled(m_design.CanRedo());
     const bool painted = m_design.PaintedCount() > 0;
     Command("save")->setEnabled(painted);
-    Command("play")->setEnabled(painted);
-    m_pPlay->setEnabled(painted);
+    // A board with a tria in no piece can never be covered.
+    const bool full = m_design.TriaCount() > 0 && m_design.PaintedCount() == m_design.TriaCount();
+    Command("play")->setEnabled(full);
+    m_pPlay->setEnabled(full);
     const int piece = m_design.CurrentPiece();
     m_pPieceLabel->setText(m_design.CurrentTool() == PuzzleDesign::Tool::Erase
                                ? tr("Erasing")
@@ -422,6 +425,12 @@ QString CDesignerWindow::NotesText() const
 
 bool CDesignerWindow::Play()
 {
+    if (m_design.PaintedCount() != m_design.TriaCount()) {
+        m_prompter.Tell(this, windowTitle(),
+                        tr("Every tria must be in a piece before the design can be played: %1 in none.")
+                            .arg(TriaCount(m_design.TriaCount() - m_design.PaintedCount())));
+        return false;
+    }
     const DesignLayout::Result laid = DesignLayout::Lay(m_design, QRandomGenerator::global()->generate64());
     if (!laid.ok) {
         m_prompter.Tell(this, windowTitle(),
@@ -447,7 +456,20 @@ bool CDesignerWindow::SaveDesign(const QString& path, QString* reason)
             *reason = QString::fromLocal8Bit(file.Reason().c_str());
         return false;
     }
+    m_savedOwners = m_design.Owners();
     return true;
+}
+
+bool CDesignerWindow::HasUnsavedChanges() const
+{
+    return m_design.PaintedCount() > 0 && m_design.Owners() != m_savedOwners;
+}
+
+void CDesignerWindow::AskToSaveDesign()
+{
+    if (HasUnsavedChanges() &&
+        m_prompter.AskYesNo(this, windowTitle(), tr("Do you want to save the puzzle you are designing?")))
+        OnSave();
 }
 
 bool CDesignerWindow::OpenDesign(const QString& path, QString* reason)
@@ -470,6 +492,7 @@ bool CDesignerWindow::OpenDesign(const QString& path, QString* reason)
     for (const PuzzleDescription::PieceStart& piece : puzzle.pieces)
         pieces.push_back(piece.trias);
     m_design = PuzzleDesign(puzzle.rows, puzzle.cols, pieces);
+    m_savedOwners = m_design.Owners();
     m_design.NewPiece();
     m_pCanvas->SetDesign(&m_design);
     if (QAction* eraser = Command("eraser"))

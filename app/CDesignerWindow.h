@@ -57,6 +57,10 @@ public:
     bool SaveDesign(const QString& path, QString* reason = nullptr);
     // Lays the pieces out and hands the puzzle to the play handler.
     bool Play();
+    // Painted trias that were not saved since the design was started or opened.
+    bool HasUnsavedChanges() const;
+    // Before the program ends: offers to save a design with unsaved changes.
+    void AskToSaveDesign();
 
     PuzzleDesign& Design() { return m_design; }
     CDesignCanvas& Canvas() const { return *m_pCanvas; }
@@ -104,6 +108,8 @@ private:
     PuzzleDesign m_design;
     // The trias as the verdict shown (or being counted) found them.
     std::vector<int> m_judgedOwners;
+    // The trias as they were last saved, opened or started.
+    std::vector<int> m_savedOwners;
     DesignVerdict m_verdict;
     bool m_bVerdictCurrent = false;
     bool m_bSummaryGood = false;

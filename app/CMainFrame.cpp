@@ -573,6 +573,9 @@ void CMainFrame::OnNotification(const Notification& notification)
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     m_app.StorePlacement(GetWindowPlacement(*this));
+    // The design is the player's work as much as the game.
+    if (m_pDesigner)
+        m_pDesigner->AskToSaveDesign();
     AskToSave();
     event->accept();
 }

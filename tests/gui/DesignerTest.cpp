@@ -294,6 +294,16 @@ TEST_F(Designer, KeyboardPaintsUndoAndRedoTakeStrokesBackAndAnErasedTriaLeavesAH
     EXPECT_TRUE(designer.NotesText().contains(QStringLiteral("Piece 2 is in parts that do not share an edge.")))
         << designer.NotesText().toStdString();
     EXPECT_FALSE(designer.SummaryIsGood());
+
+    // With trias in no piece the board could never be covered: no Play.
+    EXPECT_FALSE(designer.Command("play")->isEnabled());
+
+    // A design never saved is not lost without a word when the game ends.
+    ASSERT_TRUE(designer.HasUnsavedChanges());
+    run.prompter.answers = {false, false};
+    QuitFromTheGame(run);
+    ASSERT_EQ(run.prompter.questions.size(), 2);
+    EXPECT_EQ(run.prompter.questions[0], QStringLiteral("Do you want to save the puzzle you are designing?"));
 }
 
 TEST_F(Designer, ALevelOpensIntoTheDesignerAndItsCountCanBeCancelledOrOvertaken)
