@@ -241,6 +241,32 @@ TEST_F(Designer, APuzzleDesignedByMouseIsJudgedPlayedSolvedSavedAndOpenedAgain)
     EXPECT_EQ(designer.Design().CurrentPiece(), 5) << "painting goes on with a piece of its own";
     ASSERT_TRUE(WaitForVerdict(designer));
     EXPECT_TRUE(designer.SummaryIsGood());
+
+    // The code copied while playing opens the same puzzle in a new run: the
+    // dialog offers the code on the clipboard.
+    QuitFromTheGame(run);
+    GameRun friendsRun;
+    friendsRun.Start();
+    bool shown = false;
+    WhenDialogShows<CPuzzleCodeDlg>(
+        [&](CPuzzleCodeDlg& dlg) {
+            EXPECT_EQ(dlg.CodeText(), QApplication::clipboard()->text());
+            dlg.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        },
+        &shown);
+    friendsRun.prompter.answers = {false};
+    friendsRun.Command(ID_FILE_OPEN_CODE);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(WaitUntil([&] {
+        return friendsRun.Frame().GetSession().OnBoard().GetKind() == PuzzleOnBoard::Kind::Code;
+    }));
+    ASSERT_TRUE(friendsRun.WaitSettled());
+    PuzzleDescription opened;
+    ASSERT_TRUE(PuzzleDescription::FromBoard(friendsRun.TheBoard(), opened, why)) << why;
+    EXPECT_EQ(opened, laidOut);
+    EXPECT_EQ(friendsRun.Frame().windowTitle(), QStringLiteral("Puzzle code 2×8, 4 pieces — Ostrel"));
+    friendsRun.prompter.answers = {false};
+    QuitFromTheGame(friendsRun);
 }
 
 TEST_F(Designer, KeyboardPaintsUndoAndRedoTakeStrokesBackAndAnErasedTriaLeavesAHole)
