@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ostrel {
 
@@ -62,11 +63,14 @@ void CPuzzleCodeDlg::accept()
         m_pProblem->show();
         return;
     }
-    // Only plain ASCII can be a code; anything else is refused as such.
-    PuzzleCode::Decoded decoded = PuzzleCode::Decode(text.toLatin1().toStdString());
-    for (QChar c : text)
-        if (c.unicode() > 127)
-            decoded = {false, {}, {}, "it holds characters that are not in any code"};
+    // Only plain ASCII can be a code; anything else is refused as such
+    // rather than read through a lossy conversion.
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+    PuzzleCode::Decoded decoded;
+    if (ascii)
+        decoded = PuzzleCode::Decode(text.toLatin1().toStdString());
+    else
+        decoded.error = "it holds characters that are not in any code";
     if (!decoded.ok) {
         m_pProblem->setText(tr("This is not a puzzle code Ostrel can read: %1. Check that it was copied whole "
                                "and nothing in it was changed.")

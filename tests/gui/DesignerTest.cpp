@@ -403,20 +403,28 @@ TEST_F(Designer, ThePuzzleCodeOfALevelOpensTheSameStartInANewRunAndAMistypedOneI
     QString mistyped = code;
     const int at = int(mistyped.size()) / 2;
     mistyped[at] = mistyped[at] == QLatin1Char('x') ? QLatin1Char('y') : QLatin1Char('x');
+    // So are a code cut short, one with a letter no code has, and nothing.
+    const QString refused[] = {mistyped, code.left(code.size() - 1), code + QStringLiteral("é"), QString()};
     bool shown = false;
-    QString problem;
+    QStringList problems;
     WhenDialogShows<CPuzzleCodeDlg>(
         [&](CPuzzleCodeDlg& dlg) {
-            dlg.SetCodeText(mistyped);
-            dlg.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-            problem = dlg.ProblemText();
-            EXPECT_TRUE(dlg.isVisible()) << "a refused code keeps the dialog open";
+            for (const QString& text : refused) {
+                dlg.SetCodeText(text);
+                dlg.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                problems << dlg.ProblemText();
+                EXPECT_TRUE(dlg.isVisible()) << "a refused code keeps the dialog open";
+            }
             dlg.reject();
         },
         &shown);
     second.Command(ID_FILE_OPEN_CODE);
     ASSERT_TRUE(shown);
-    EXPECT_TRUE(problem.startsWith(QStringLiteral("This is not a puzzle code Ostrel can read"))) << problem.toStdString();
+    ASSERT_EQ(problems.size(), 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(problems[i].startsWith(QStringLiteral("This is not a puzzle code Ostrel can read: ")))
+            << problems[i].toStdString();
+    EXPECT_EQ(problems[3], QStringLiteral("Paste a puzzle code first."));
     EXPECT_EQ(second.View().Loader().LoadRequests(), loadsBefore);
 
     // The code itself: the game asks about the game on the board, then
