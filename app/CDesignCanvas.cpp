@@ -178,7 +178,8 @@ void CDesignCanvas::paintEvent(QPaintEvent*)
     }
 
     // The keyboard's cursor.
-    QPen cursor(palette().color(QPalette::Highlight), hasFocus() ? 3.0 : 1.5, hasFocus() ? Qt::SolidLine : Qt::DashLine);
+    QPen cursor(palette().color(QPalette::Highlight), hasFocus() ? 3.0 : 1.5,
+                hasFocus() ? Qt::SolidLine : Qt::DashLine);
     painter.setPen(cursor);
     painter.setBrush(Qt::NoBrush);
     const QPolygonF at = TriaPolygon(m_pDesign->Cursor());
@@ -273,10 +274,18 @@ void CDesignCanvas::keyPressEvent(QKeyEvent* event)
         return;
     }
     switch (event->key()) {
-    case Qt::Key_Left: m_pDesign->MoveCursor(PuzzleDesign::Direction::Left); break;
-    case Qt::Key_Right: m_pDesign->MoveCursor(PuzzleDesign::Direction::Right); break;
-    case Qt::Key_Up: m_pDesign->MoveCursor(PuzzleDesign::Direction::Up); break;
-    case Qt::Key_Down: m_pDesign->MoveCursor(PuzzleDesign::Direction::Down); break;
+    case Qt::Key_Left:
+        m_pDesign->MoveCursor(PuzzleDesign::Direction::Left);
+        break;
+    case Qt::Key_Right:
+        m_pDesign->MoveCursor(PuzzleDesign::Direction::Right);
+        break;
+    case Qt::Key_Up:
+        m_pDesign->MoveCursor(PuzzleDesign::Direction::Up);
+        break;
+    case Qt::Key_Down:
+        m_pDesign->MoveCursor(PuzzleDesign::Direction::Down);
+        break;
     case Qt::Key_Space:
         if (event->isAutoRepeat())
             return;

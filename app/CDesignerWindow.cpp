@@ -296,9 +296,8 @@ void CDesignerWindow::UpdateCommands()
     Command("play")->setEnabled(full);
     m_pPlay->setEnabled(full);
     const int piece = m_design.CurrentPiece();
-    m_pPieceLabel->setText(m_design.CurrentTool() == PuzzleDesign::Tool::Erase
-                               ? tr("Erasing")
-                               : tr("Painting piece %1").arg(piece));
+    m_pPieceLabel->setText(m_design.CurrentTool() == PuzzleDesign::Tool::Erase ? tr("Erasing")
+                                                                               : tr("Painting piece %1").arg(piece));
     QPalette colours = m_pPieceLabel->palette();
     colours.setColor(QPalette::Window, CDesignCanvas::PieceColour(piece));
     m_pPieceLabel->setAutoFillBackground(m_design.CurrentTool() == PuzzleDesign::Tool::Paint);

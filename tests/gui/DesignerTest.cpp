@@ -5,18 +5,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QThread>
-#include <atomic>
-#include <functional>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "GameRun.h"
@@ -195,9 +195,8 @@ TEST_F(Designer, APuzzleDesignedByMouseIsJudgedPlayedSolvedSavedAndOpenedAgain)
     // turns in as a game of its own.
     run.prompter.answers = {false};
     QTest::mouseClick(designer.findChild<QPushButton*>(QStringLiteral("designPlay")), Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([&] {
-        return run.Frame().GetSession().OnBoard().GetKind() == PuzzleOnBoard::Kind::Designed;
-    }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return run.Frame().GetSession().OnBoard().GetKind() == PuzzleOnBoard::Kind::Designed; }));
     ASSERT_TRUE(run.WaitSettled());
     EXPECT_FALSE(designer.isVisible());
     EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("Designed 2×8, 4 pieces — Ostrel"));
@@ -215,7 +214,8 @@ TEST_F(Designer, APuzzleDesignedByMouseIsJudgedPlayedSolvedSavedAndOpenedAgain)
     EXPECT_EQ(copied.puzzle, laidOut);
 
     // Solved by the moves the solver plans, as ostrel-cli solve prints them.
-    const PositionSolver::Result solution = PositionSolver(BoardSnapshot::Take(run.TheBoard())).Solve(ExactCover::Limits{});
+    const PositionSolver::Result solution =
+        PositionSolver(BoardSnapshot::Take(run.TheBoard())).Solve(ExactCover::Limits{});
     ASSERT_TRUE(solution.Solvable());
     for (const Move& move : solution.moves)
         PlayMove(move);
@@ -257,9 +257,8 @@ TEST_F(Designer, APuzzleDesignedByMouseIsJudgedPlayedSolvedSavedAndOpenedAgain)
     friendsRun.prompter.answers = {false};
     friendsRun.Command(ID_FILE_OPEN_CODE);
     ASSERT_TRUE(shown);
-    ASSERT_TRUE(WaitUntil([&] {
-        return friendsRun.Frame().GetSession().OnBoard().GetKind() == PuzzleOnBoard::Kind::Code;
-    }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return friendsRun.Frame().GetSession().OnBoard().GetKind() == PuzzleOnBoard::Kind::Code; }));
     ASSERT_TRUE(friendsRun.WaitSettled());
     PuzzleDescription opened;
     ASSERT_TRUE(PuzzleDescription::FromBoard(friendsRun.TheBoard(), opened, why)) << why;
@@ -438,9 +437,8 @@ TEST_F(Designer, ThePuzzleCodeOfALevelOpensTheSameStartInANewRunAndAMistypedOneI
         &shown);
     second.Command(ID_FILE_OPEN_CODE);
     ASSERT_TRUE(shown);
-    ASSERT_TRUE(WaitUntil([&] {
-        return second.Frame().GetSession().OnBoard().GetKind() == PuzzleOnBoard::Kind::Code;
-    }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return second.Frame().GetSession().OnBoard().GetKind() == PuzzleOnBoard::Kind::Code; }));
     ASSERT_TRUE(second.WaitSettled());
     PuzzleDescription opened;
     ASSERT_TRUE(PuzzleDescription::FromBoard(second.TheBoard(), opened, why)) << why;
