@@ -464,11 +464,19 @@ bool CDesignerWindow::HasUnsavedChanges() const
     return m_design.PaintedCount() > 0 && m_design.Owners() != m_savedOwners;
 }
 
-void CDesignerWindow::AskToSaveDesign()
+bool CDesignerWindow::AskToSaveDesign()
 {
-    if (HasUnsavedChanges() &&
-        m_prompter.AskYesNo(this, windowTitle(), tr("Do you want to save the puzzle you are designing?")))
-        OnSave();
+    if (!HasUnsavedChanges())
+        return true;
+    switch (m_prompter.AskYesNoCancel(this, windowTitle(), tr("Do you want to save the puzzle you are designing?"))) {
+    case Prompter::Answer::Yes:
+        return OnSave();
+    case Prompter::Answer::No:
+        return true;
+    case Prompter::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool CDesignerWindow::OpenDesign(const QString& path, QString* reason)
@@ -516,17 +524,19 @@ void CDesignerWindow::OnOpen()
                         tr("Ostrel could not open\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
-void CDesignerWindow::OnSave()
+bool CDesignerWindow::OnSave()
 {
     const QString path = m_prompter.ChooseFileToSave(this, CMainFrame::GameFilesFolder(),
                                                      QStringLiteral("design-1.otr"), QStringLiteral("otr"),
                                                      tr("Ostrel Files (*.otr)"));
     if (path.isEmpty())
-        return;
+        return false;
     QString reason;
-    if (!SaveDesign(path, &reason))
-        m_prompter.Tell(this, windowTitle(),
-                        tr("The design could not be saved to\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
+    if (SaveDesign(path, &reason))
+        return true;
+    m_prompter.Tell(this, windowTitle(),
+                    tr("The design could not be saved to\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
+    return false;
 }
 
 }  // namespace ostrel

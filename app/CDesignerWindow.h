@@ -60,7 +60,9 @@ public:
     // Painted trias that were not saved since the design was started or opened.
     bool HasUnsavedChanges() const;
     // Before the program ends: offers to save a design with unsaved changes.
-    void AskToSaveDesign();
+    // False when the player cancels (or the save did not happen): the
+    // program should stay.
+    bool AskToSaveDesign();
 
     PuzzleDesign& Design() { return m_design; }
     CDesignCanvas& Canvas() const { return *m_pCanvas; }
@@ -83,7 +85,8 @@ public:
     void OnRedo();
     void OnCancelCount();
     void OnOpen();
-    void OnSave();
+    // Asks where and saves; false when cancelled or not written.
+    bool OnSave();
 
     QComboBox* SizeBox() const { return m_pSize; }
     QAction* Command(const char* name) const;

@@ -29,6 +29,7 @@ CGameSession::CGameSession(CPuzzleApp& app, CMainFrame& frame)
     m_pView = frame.GetView();
     CKorvanView* view = m_pView.data();
     view->Loader().SetLoadedHandler([this] { OnLoaded(); });
+    view->Loader().SetPlayedSource([this] { return std::int64_t(SecondsPlayed()); });
     view->SetSolvedHandler([this] { OnSolved(); });
 
     // A pane of the status bar, as wide as an hour's time.
@@ -89,7 +90,11 @@ GameClock* CGameSession::PlayClock()
 
 void CGameSession::OnLoaded()
 {
-    // The session has put its clock back to zero with the new puzzle.
+    // The session has put its clock back to zero with the new puzzle. Only
+    // a game read from a file has a file of its own; a level or random
+    // puzzle (a new game, or the next one after a solve) is saved nowhere
+    // until the player names a file for it.
+    m_frame.m_bNeedsFileName = OnBoard().GetFile().empty();
     ShowTitle();
     m_bPlaying = true;
     m_bSolved = false;
@@ -216,6 +221,7 @@ void CGameSession::UpdateClock()
         m_bPlaying = true;
     if (GameClock* clock = PlayClock())
         clock->SetRunning(CanPlay(), m_now());
+    ForgetStaleMessage();
     const QString text = Records::FormatTime(SecondsPlayed());
     if (m_pClockPane && m_pClockPane->text() != text)
         m_pClockPane->setText(text);
@@ -286,7 +292,19 @@ void CGameSession::ShowTitle()
 
 void CGameSession::Say(const QString& text)
 {
+    m_strSaid = text;
+    m_nSaidAt = m_pView ? m_pView->Session().Changes() : 0;
     m_frame.GetStatusBar().showMessage(text);
+}
+
+void CGameSession::ForgetStaleMessage()
+{
+    if (m_strSaid.isEmpty() || !m_pView || m_pView->Session().Changes() == m_nSaidAt)
+        return;
+    // Only our own message goes; one shown since (a menu's tip) stays.
+    if (m_frame.GetStatusBar().currentMessage() == m_strSaid)
+        m_frame.GetStatusBar().clearMessage();
+    m_strSaid.clear();
 }
 
 }  // namespace ostrel

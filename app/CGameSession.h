@@ -53,6 +53,10 @@ public:
     // Makes the next seed's puzzle after a random puzzle is solved.
     CPuzzleMaker& NextPuzzleMaker() { return m_nextMaker; }
 
+    // Shows text in the status bar for as long as the board stays as it is:
+    // the next move, undo or puzzle takes it away and the ready text is back.
+    void Say(const QString& text);
+
     Records& GetRecords() { return m_records; }
     // The play session's clock, which this object runs and stops.
     const GameClock& Clock() const;
@@ -82,7 +86,8 @@ private:
     void UpdateClock();
     bool CanPlay() const;
     void ShowTitle();
-    void Say(const QString& text);
+    // Takes away a message that the board has outlived.
+    void ForgetStaleMessage();
     QString SolvedMessage(int seconds);
 
     CPuzzleApp& m_app;
@@ -102,6 +107,9 @@ private:
     // been undone), and its solve counted in the records.
     bool m_bSolved = false;
     bool m_bRecorded = false;
+    // The play session's change count when the message now shown was said.
+    std::uint64_t m_nSaidAt = 0;
+    QString m_strSaid;
 };
 
 }  // namespace ostrel

@@ -175,12 +175,19 @@ QPointF CKorvanView::BoardToClient(float x, float y) const
     return QPointF(p.x, p.y);
 }
 
+bool CKorvanView::TakesPlay() const
+{
+    return m_pBoard && m_session.Puzzle().GetKind() != PuzzleOnBoard::Kind::None && !m_loader.Loading();
+}
+
 void CKorvanView::mousePressEvent(QMouseEvent* event)
 {
     if (m_bPassive || event->button() != Qt::LeftButton) {
         event->ignore();
         return;
     }
+    if (!TakesPlay())
+        return;
     FinishKeyMove();
     m_lastX = event->position().x();
     m_lastY = event->position().y();
@@ -217,7 +224,8 @@ void CKorvanView::mouseReleaseEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    if (m_pBoard)
+    // A release whose press went nowhere lets nothing go.
+    if (m_pBoard && (TakesPlay() || m_session.Holding()))
         LetGo(true);
     Render();
 }
@@ -228,7 +236,9 @@ void CKorvanView::LetGo(bool release)
     // A piece let go wholly out of sight comes back just inside.
     const VisibleArea sight = VisibleArea::Of(*m_pBoard);
     const bool solved = release ? m_session.Release(&sight) : m_session.LetGo(&sight);
-    if (solved && m_pApp)
+    // A further drop on the solved board while it turns away moves on no
+    // further: the next puzzle is already on its way.
+    if (solved && m_pApp && !m_loader.Advancing())
         OnSolved();
     CommandsChanged();
 }
@@ -306,6 +316,8 @@ void CKorvanView::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
+    if (!TakesPlay())
+        return;
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const int key = event->key();
     const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;

@@ -142,6 +142,9 @@ private:
     void OnSolved();
     // A move or a load under way: Undo, Redo and Gather wait for its end.
     bool Busy() const;
+    // A puzzle is on the board and no other is on its way to replace it:
+    // until then clicks and keys go nowhere (the board may still be empty).
+    bool TakesPlay() const;
     void CommandsChanged();
     void ReleaseGl();
 

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -11,6 +12,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
+#include <cstdio>
 
 #include "app/CDesignerWindow.h"
 #include "app/CGameSession.h"
@@ -22,6 +25,7 @@
 #include "app/CRecordsDlg.h"
 #include "app/LevelToolTips.h"
 #include "app/Resource.h"
+#include "document/GameFile.h"
 #include "document/PuzzleCode.h"
 #include "model/Board.h"
 #include "platform/Prompter.h"
@@ -86,9 +90,19 @@ void CMainFrame::OnCreateClient()
 {
     m_pView = new CKorvanView(&m_app, this);
     m_pView->SetNotifier(&m_notifier);
-    m_pView->SetMessageSink([this](const QString& text) { m_wndStatusBar.showMessage(text); });
+    m_pView->SetMessageSink([this](const QString& text) {
+        if (m_pSession)
+            m_pSession->Say(text);
+        else
+            m_wndStatusBar.showMessage(text);
+    });
     setCentralWidget(m_pView);
     setFocusProxy(m_pView);
+    // Told after the load, from the event loop, so that the board is in
+    // view behind the message.
+    m_pView->Loader().SetProblemsHandler([this](const QString& path, const QString& problems) {
+        QTimer::singleShot(0, this, [this, path, problems] { ReportUnfinishable(path, problems); });
+    });
     m_pView->InitMainView();
     m_pView->StartSpin();
 }
@@ -305,6 +319,24 @@ void CMainFrame::ReportOpenFailure(const QString& path, const QString& reason)
                              tr("Ostrel could not open\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
+void CMainFrame::ReportUnfinishable(const QString& path, const QString& problems)
+{
+    m_app.GetPrompter().Tell(this, kTitle,
+                             tr("The game in\n%1\ncan never be finished: %2.\n\nThe board shows what the file holds.")
+                                 .arg(QDir::toNativeSeparators(path), problems));
+}
+
+void CMainFrame::ReportSettingsProblem(const QString& path, const QString& reason)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    // Also for a player who started the game from a terminal.
+    std::fprintf(stderr, "ostrel: settings not used: %s: %s\n", qPrintable(shown), qPrintable(reason));
+    m_app.GetPrompter().Tell(this, kTitle,
+                             tr("Ostrel could not use its settings file\n%1\n\nbecause %2. The game starts with "
+                                "its usual settings, and keeps none of this run's there.")
+                                 .arg(shown, reason));
+}
+
 bool CMainFrame::SaveTo(const QString& path, QString* reason)
 {
     if (!m_pView->Loader().SaveGameFile(path, reason))
@@ -315,52 +347,86 @@ bool CMainFrame::SaveTo(const QString& path, QString* reason)
     return true;
 }
 
-bool CMainFrame::SaveCurrentFile()
+bool CMainFrame::SaveCurrentFile(bool* cancelled)
 {
     const QString path = m_app.GetCurrentGameFile();
+    if (m_pView->Loader().ChangedElsewhere(path)) {
+        const QString text = tr("The file was changed by another program since it was opened:\n%1\n\n"
+                                "Overwrite it (Yes), save under another name (No), or cancel?")
+                                 .arg(QDir::toNativeSeparators(path));
+        switch (m_app.GetPrompter().AskYesNoCancel(this, kTitle, text)) {
+        case Prompter::Answer::Yes:
+            break;
+        case Prompter::Answer::No:
+            return SaveAs(cancelled);
+        case Prompter::Answer::Cancel:
+            if (cancelled)
+                *cancelled = true;
+            return false;
+        }
+    }
     QString reason;
     if (SaveTo(path, &reason))
         return true;
-    return ReportSaveFailure(path, reason);
+    return ReportSaveFailure(path, reason, cancelled);
 }
 
-bool CMainFrame::ReportSaveFailure(const QString& path, const QString& reason)
+bool CMainFrame::ReportSaveFailure(const QString& path, const QString& reason, bool* cancelled)
 {
     const QString text = tr("The game could not be saved to\n%1\n\n%2\n\nDo you want to save it under another name?")
                              .arg(QDir::toNativeSeparators(path), reason);
     if (!m_app.GetPrompter().AskYesNo(this, kTitle, text))
         return false;
-    return SaveAs();
+    return SaveAs(cancelled);
 }
 
-bool CMainFrame::SaveAs()
+bool CMainFrame::SaveAs(bool* cancelled)
 {
     const QString path = m_app.GetPrompter().ChooseFileToSave(
         this, GameFilesFolder(), QStringLiteral("ostrel-1.otr"), QStringLiteral("otr"), tr("Ostrel Files (*.otr)"));
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        if (cancelled)
+            *cancelled = true;
         return false;
+    }
     QString reason;
     if (SaveTo(path, &reason))
         return true;
-    return ReportSaveFailure(path, reason);
+    return ReportSaveFailure(path, reason, cancelled);
 }
 
-void CMainFrame::AskToSave()
+bool CMainFrame::AskToSave()
 {
     if (!m_app.GetCurrentGameFile().isEmpty() && !m_bNeedsFileName) {
-        SaveCurrentFile();
-        return;
+        // A save that fails offers Save As; only cancelling that dialog
+        // stops what asked, so a full disk never holds the player captive.
+        bool cancelled = false;
+        SaveCurrentFile(&cancelled);
+        return !cancelled;
     }
-    if (m_app.GetPrompter().AskYesNo(this, kTitle, tr("Do you want to save the changes you made to the current game?")))
-        OnFileSaveAs();
+    switch (m_app.GetPrompter().AskYesNoCancel(this, kTitle,
+                                               tr("Do you want to save the changes you made to the current game?"))) {
+    case Prompter::Answer::Yes:
+        // Not written (cancelled, or failed and not saved elsewhere): the
+        // game stays on the board.
+        return SaveAs();
+    case Prompter::Answer::No:
+        return true;
+    case Prompter::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool CMainFrame::SaveWithoutAsking()
 {
     m_app.StorePlacement(GetWindowPlacement(*this));
-    const QString path = m_app.GetCurrentGameFile();
+    QString path = m_app.GetCurrentGameFile();
     if (path.isEmpty() || m_bNeedsFileName)
         return false;
+    // Another program's version of the file stays; the game goes beside it.
+    if (m_pView->Loader().ChangedElsewhere(path))
+        path = NameBeside(path);
     QString reason;
     if (SaveTo(path, &reason))
         return true;
@@ -369,13 +435,23 @@ bool CMainFrame::SaveWithoutAsking()
     return false;
 }
 
+QString CMainFrame::NameBeside(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+    for (int n = 2;; ++n) {
+        const QString beside = info.dir().filePath(QStringLiteral("%1 (%2)%3").arg(info.completeBaseName()).arg(n).arg(suffix));
+        if (!QFileInfo::exists(beside))
+            return beside;
+    }
+}
+
 void CMainFrame::OnFileNewGame()
 {
     // The dialog opens on the level after the one started last.
     CNewGameDlg dlg(m_app.GetCurrentLevel() + 1, m_pView, m_app.m_captionFont, this);
     LevelToolTips::Apply(dlg, m_pSession->GetRecords());
-    if (dlg.exec() == QDialog::Accepted) {
-        AskToSave();
+    if (dlg.exec() == QDialog::Accepted && AskToSave()) {
         m_app.SetCurrentLevel(dlg.m_nLevel);
         // The new game has no file of its own yet.
         m_bNeedsFileName = true;
@@ -394,7 +470,8 @@ void CMainFrame::OnFileRandomPuzzle()
         return;
     // As for a new level: the game on the board may be saved first, and the
     // new one has no file of its own yet.
-    AskToSave();
+    if (!AskToSave())
+        return;
     m_bNeedsFileName = true;
     m_pSession->StartRandom(dlg.Kind(), dlg.Seed(), dlg.Document(), dlg.PuzzleGrade());
 }
@@ -406,7 +483,9 @@ void CMainFrame::OnFileDailyPuzzle()
 
 void CMainFrame::StartDailyPuzzle(std::int64_t day)
 {
-    AskToSave();
+    // As for a new level: Cancel keeps the game on the board.
+    if (!AskToSave())
+        return;
     m_bNeedsFileName = true;
     m_pSession->StartDaily(day);
 }
@@ -435,9 +514,11 @@ void CMainFrame::OnFileBackToDesign()
 
 void CMainFrame::PlayDesign(const std::string& document, const PuzzleOnBoard::Shape& shape)
 {
-    // As for a new level: the game on the board may be saved first, and the
-    // design's game has no file of its own yet.
-    AskToSave();
+    // As for a new level: the game on the board may be saved first (Cancel
+    // keeps it, and the designer stays), and the design's game has no file
+    // of its own yet.
+    if (!AskToSave())
+        return;
     m_bNeedsFileName = true;
     m_pView->Loader().StartDocument(document, PuzzleOnBoard::Designed(shape));
     if (m_pDesigner)
@@ -480,7 +561,9 @@ void CMainFrame::OnFileOpenCode()
 
 void CMainFrame::StartCodePuzzle(const PuzzleCode::Decoded& decoded)
 {
-    AskToSave();
+    // As for Open: Cancel keeps the game on the board.
+    if (!AskToSave())
+        return;
     m_bNeedsFileName = true;
     m_pView->Loader().StartDocument(
         decoded.document,
@@ -493,16 +576,30 @@ void CMainFrame::OnFileOpen()
         m_app.GetPrompter().ChooseFileToOpen(this, GameFilesFolder(), tr("Ostrel Game Files (*.otr)"));
     if (path.isEmpty())
         return;
-    QString reason;
-    if (!m_app.OpenDocumentFile(path, &reason))
-        ReportOpenFailure(path, reason);
+    OpenAfterAsking(path);
 }
 
 void CMainFrame::OnOpenRecentFile(int index)
 {
     const QString path = m_app.GetRecentFileList()[index];
+    if (!path.isEmpty())
+        OpenAfterAsking(path);
+}
+
+void CMainFrame::OpenAfterAsking(const QString& path)
+{
+    // A file that holds no game is refused before anything is asked.
+    std::string why;
+    if (!GameFile::HoldsGame(QFile::encodeName(path).toStdString(), &why)) {
+        ReportOpenFailure(path, QString::fromLocal8Bit(why.c_str()));
+        return;
+    }
+    // The game on the board is kept first, as before a new game; Cancel
+    // leaves it on the board and opens nothing.
+    if (!AskToSave())
+        return;
     QString reason;
-    if (!path.isEmpty() && !m_app.OpenDocumentFile(path, &reason))
+    if (!m_app.OpenDocumentFile(path, &reason))
         ReportOpenFailure(path, reason);
 }
 
@@ -573,11 +670,12 @@ void CMainFrame::OnNotification(const Notification& notification)
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     m_app.StorePlacement(GetWindowPlacement(*this));
-    // The design is the player's work as much as the game.
-    if (m_pDesigner)
-        m_pDesigner->AskToSaveDesign();
-    AskToSave();
-    event->accept();
+    // The design is the player's work as much as the game; Cancel on
+    // either question keeps the program running.
+    if ((!m_pDesigner || m_pDesigner->AskToSaveDesign()) && AskToSave())
+        event->accept();
+    else
+        event->ignore();
 }
 
 }  // namespace ostrel

@@ -37,13 +37,22 @@ public:
     bool LoadCurrentFile(QString* reason = nullptr);
     // Tells the player that path could not be opened, and why.
     void ReportOpenFailure(const QString& path, const QString& reason);
+    // Tells the player that the game read from path can never be finished,
+    // and why.
+    void ReportUnfinishable(const QString& path, const QString& problems);
+    // The settings file could not be used: the run goes on with the usual
+    // settings and keeps nothing of them.
+    void ReportSettingsProblem(const QString& path, const QString& reason);
     // Saves into the current game file; a failure is reported with the
     // system's reason and Save As offered. True when the game was written.
-    bool SaveCurrentFile();
-    // Before the game on the board gives way: saves into the current game
-    // file, or asks whether to save when there is none or the game on the
-    // board has no file of its own yet.
-    void AskToSave();
+    // cancelled, when given, is set when the player cancels the Save As
+    // dialog a failure offers.
+    bool SaveCurrentFile(bool* cancelled = nullptr);
+    // Before the game on the board gives way: saves into the game's own
+    // file, or asks whether to save (Yes, No, Cancel) when the game on the
+    // board has no file of its own. False when the player cancels, the
+    // question or the Save As dialog it opens: what asked does not go on.
+    bool AskToSave();
     // For an end the player did not choose: stores the window's placement
     // and saves the game into its own file when it has one, asking nothing.
     // A game without a file of its own (none yet, or a new game since) is
@@ -54,6 +63,8 @@ public:
     CKorvanView* GetView() const { return m_pView; }
     CCtrlStatus& GetStatusBar() { return m_wndStatusBar; }
     CGameSession& GetSession() const { return *m_pSession; }
+    // A name for a file beside path that does not exist yet: "game (2).otr".
+    static QString NameBeside(const QString& path);
     // The folder the file dialogs start in; made when first needed.
     static QString GameFilesFolder();
     // The action of a menu command, by its number; null for none.
@@ -95,7 +106,9 @@ public:
     void OnHelpFinder();
     void OnHelpRecords();
 
-    // Set when a new game is started; while set, saving asks for a file name.
+    // Set while the game on the board has no file of its own (a new game, a
+    // random puzzle, the level after a solve); while set, saving asks for a
+    // file name and nothing is written into the current game file.
     bool m_bNeedsFileName = false;
 
 protected:
@@ -115,9 +128,12 @@ private:
     void OnNotification(const Notification& notification);
     // Tells the player that the game could not be written to path and
     // offers Save As; true when the game was then saved elsewhere.
-    bool ReportSaveFailure(const QString& path, const QString& reason);
+    bool ReportSaveFailure(const QString& path, const QString& reason, bool* cancelled = nullptr);
     // Runs the Save As dialog and saves; true when the game was written.
-    bool SaveAs();
+    // cancelled, when given, is set when the player cancels the dialog.
+    bool SaveAs(bool* cancelled = nullptr);
+    // Open and a recent entry: the save question, then path opens.
+    void OpenAfterAsking(const QString& path);
     // Saves to path and makes it the current game file; false when not written.
     bool SaveTo(const QString& path, QString* reason);
 

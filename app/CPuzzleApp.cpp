@@ -15,17 +15,11 @@
 #include "document/GameFile.h"
 #include "platform/DialogPrompter.h"
 #include "platform/QuitSignals.h"
+#include "platform/StoredState.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CaptionFont.h"
 
 namespace ostrel {
-
-namespace {
-
-const QString kWindowSection = QStringLiteral("window");
-const QString kUserSection = QStringLiteral("user");
-
-}  // namespace
 
 CPuzzleApp::CPuzzleApp()
     : m_recentFiles(QStringLiteral("Recent File List"), QStringLiteral("File%1"), kRecentFiles),
@@ -89,6 +83,8 @@ bool CPuzzleApp::InitInstance(const QString& gameFile, QString* problem)
     // message comes first, then the game starts as without the file.
     if (!refused.isEmpty())
         m_pMainWnd->ReportOpenFailure(gameFile, refused);
+    if (!m_profile.Problem().isEmpty())
+        m_pMainWnd->ReportSettingsProblem(m_profile.Location(), m_profile.Problem());
 
     if (!m_pMainWnd->LoadCurrentFile())
         m_pMainWnd->GetView()->Loader().StartLevel(m_nCurrentLevel);
@@ -178,52 +174,17 @@ void CPuzzleApp::LoadSettings()
     // The frame exists but is not shown yet: its placement gives the defaults.
     const WindowPlacement current =
         m_pMainWnd ? GetWindowPlacement(*m_pMainWnd) : WindowPlacement{};
-    auto read = [this](const char* key, int fallback) {
-        return m_profile.GetProfileInt(kWindowSection, QLatin1String(key), fallback);
-    };
-    m_wp.length = WindowPlacement::kLength;
-    m_wp.showCmd = read("show", current.showCmd);
-    m_wp.flags = read("flags", current.flags);
-    m_wp.minX = read("minx", current.minX);
-    m_wp.minY = read("miny", current.minY);
-    m_wp.maxX = read("maxx", current.maxX);
-    m_wp.maxY = read("maxy", current.maxY);
-    m_wp.left = read("left", current.left);
-    m_wp.top = read("top", current.top);
-    m_wp.right = read("right", current.right);
-    m_wp.bottom = read("bottom", current.bottom);
-    m_nCurrentLevel = m_profile.GetProfileInt(kUserSection, QStringLiteral("last_game"), Levels::kFirst);
-    // No level comes before the first; ids past the last one the view reads
-    // as the last, since solving it stores the next id.
-    if (m_nCurrentLevel < Levels::kFirst)
-        m_nCurrentLevel = Levels::kFirst;
-
-    if (m_wp.left > m_wp.right)
-        std::swap(m_wp.left, m_wp.right);
-    if (m_wp.top > m_wp.bottom)
-        std::swap(m_wp.top, m_wp.bottom);
-    if (m_wp.showCmd == ShowState::Minimize && current.showCmd != ShowState::Minimize)
-        m_wp.showCmd = ShowState::Restore;
-    if (m_wp.showCmd != ShowState::ShowMaximized && current.showCmd == ShowState::ShowMaximized)
-        m_wp.showCmd = ShowState::ShowMaximized;
+    const StoredState state = StoredState::Read(m_profile, current);
+    m_wp = state.placement;
+    m_nCurrentLevel = state.lastLevel;
 }
 
 void CPuzzleApp::SaveSettings()
 {
-    auto write = [this](const char* key, int value) {
-        m_profile.WriteProfileInt(kWindowSection, QLatin1String(key), value);
-    };
-    write("show", m_wp.showCmd);
-    write("flags", m_wp.flags);
-    write("minx", m_wp.minX);
-    write("miny", m_wp.minY);
-    write("maxx", m_wp.maxX);
-    write("maxy", m_wp.maxY);
-    write("left", m_wp.left);
-    write("top", m_wp.top);
-    write("right", m_wp.right);
-    write("bottom", m_wp.bottom);
-    m_profile.WriteProfileInt(kUserSection, QStringLiteral("last_game"), m_nCurrentLevel);
+    StoredState state;
+    state.placement = m_wp;
+    state.lastLevel = m_nCurrentLevel;
+    state.Write(m_profile);
 }
 
 }  // namespace ostrel

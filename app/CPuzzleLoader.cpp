@@ -1,6 +1,8 @@
 #include "app/CPuzzleLoader.h"
 
 #include <QFile>
+#include <algorithm>
+#include <chrono>
 #include <sstream>
 #include <utility>
 
@@ -8,9 +10,13 @@
 #include "app/CPuzzleApp.h"
 #include "app/StartupTrace.h"
 #include "document/GameFile.h"
+#include "document/GameNotes.h"
+#include "document/PuzzleProblems.h"
 #include "document/PuzzleReader.h"
 #include "model/Board.h"
 #include "model/Levels.h"
+#include "solver/PuzzleGrade.h"
+#include "solver/RandomPuzzleSizes.h"
 
 namespace ostrel {
 
@@ -19,6 +25,51 @@ namespace {
 std::string LocalPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
+}
+
+// A grade noted in a file, if the game has that grade.
+int KnownGrade(int grade)
+{
+    return grade >= 0 && grade < PuzzleGrade::kGrades ? grade : PuzzleOnBoard::kAnyGrade;
+}
+
+// The puzzle a saved game says it is: the random puzzle its notes name when
+// the game can make one of that size and piece count, or the day's puzzle
+// they name, else just the file's.
+PuzzleOnBoard SavedPuzzle(const GameNotes& notes, const std::string& path)
+{
+    PuzzleOnBoard puzzle = PuzzleOnBoard::File(path);
+    if (notes.random) {
+        const GameNotes::Random& random = *notes.random;
+        const RandomPuzzleSizes::Size* size = RandomPuzzleSizes::Find(random.rows, random.cols);
+        if (size && random.pieces >= size->minPieces && random.pieces <= size->maxPieces) {
+            puzzle = PuzzleOnBoard::Random(
+                {random.rows, random.cols, random.pieces, KnownGrade(random.grade), random.unique}, random.seed,
+                KnownGrade(notes.grade));
+            puzzle.SetFile(path);
+        }
+    } else if (notes.day && KnownGrade(notes.grade) != PuzzleOnBoard::kAnyGrade) {
+        puzzle = PuzzleOnBoard::Daily(*notes.day, notes.grade);
+        puzzle.SetFile(path);
+    }
+    return puzzle;
+}
+
+// What the game on the board says of itself in its file.
+GameNotes NotesOf(const PuzzleOnBoard& puzzle, std::int64_t secondsPlayed)
+{
+    GameNotes notes;
+    if (puzzle.GetKind() == PuzzleOnBoard::Kind::Random) {
+        const PuzzleOnBoard::RandomKind& kind = puzzle.GetRandomKind();
+        notes.random = GameNotes::Random{kind.rows, kind.cols, kind.pieces, puzzle.GetSeed(), kind.grade, kind.unique};
+        notes.grade = puzzle.GetGrade();
+    } else if (puzzle.GetKind() == PuzzleOnBoard::Kind::Daily) {
+        notes.day = puzzle.GetDay();
+        notes.grade = puzzle.GetGrade();
+    }
+    if (secondsPlayed > 0)
+        notes.secondsPlayed = std::min(secondsPlayed, GameNotes::kMaxSecondsPlayed);
+    return notes;
 }
 
 }  // namespace
@@ -142,6 +193,8 @@ bool CPuzzleLoader::SetGameFile(const QString& path, QString* reason)
     ++m_nLoadRequests;
     m_strGameFile = path;
     m_pendingGameText = file.Bytes();
+    m_strStampPath = path;
+    m_stamp = FileStamp::Of(LocalPath(path));
     m_view.m_timers.Start(CKorvanView::TIMER_LOAD_FILE, CKorvanView::kLoadInterval);
     return true;
 }
@@ -159,16 +212,27 @@ bool CPuzzleLoader::SaveGameFile(const QString& path, QString* reason)
     if (timers.IsRunning(CKorvanView::TIMER_LOAD_LEVEL) && !m_bAdvancing)
         LoadPendingLevel();
     std::ostringstream text;
-    m_view.m_scene.Root().Write(text);
+    const std::int64_t played = m_playedSource ? m_playedSource() : 0;
+    m_view.m_scene.GetBoard().WriteWithAttributes(text, NotesOf(m_view.m_session.Puzzle(), played).Attributes());
 
     GameFile file;
     if (file.Write(LocalPath(path), text.str())) {
+        m_strStampPath = path;
+        m_stamp = FileStamp::Of(LocalPath(path));
         m_view.m_session.Saved(path.toStdString());
         return true;
     }
     if (reason)
         *reason = QString::fromLocal8Bit(file.Reason().c_str());
     return false;
+}
+
+bool CPuzzleLoader::ChangedElsewhere(const QString& path) const
+{
+    if (path != m_strStampPath || !m_stamp)
+        return false;
+    const std::optional<FileStamp> now = FileStamp::Of(LocalPath(path));
+    return now && *now != *m_stamp;
 }
 
 void CPuzzleLoader::OnTimer(int id)
@@ -185,12 +249,21 @@ void CPuzzleLoader::LoadPendingGame()
 {
     m_view.m_timers.Kill(CKorvanView::TIMER_LOAD_FILE);
     m_view.BoardChanging();
-    PuzzleReader(m_view.GetBoard()).LoadText(m_pendingGameText);
+    // The board shows what the file holds, whatever its problems.
+    PuzzleReader reader(m_view.GetBoard());
+    reader.LoadText(m_pendingGameText);
+    const std::vector<std::string> problems = PuzzleProblems::Find(*m_view.GetBoard(), reader.GetReport());
+    const GameNotes notes = GameNotes::Read(m_pendingGameText);
     m_pendingGameText.clear();
-    AfterLoad(PuzzleOnBoard::File(m_strGameFile.toStdString()));
+    AfterLoad(SavedPuzzle(notes, m_strGameFile.toStdString()));
+    // The clock goes on from the time the game had been played.
+    if (notes.secondsPlayed)
+        m_view.m_session.Clock().ResetTo(std::chrono::seconds(*notes.secondsPlayed));
     TurnIn();
     if (m_loadedHandler)
         m_loadedHandler();
+    if (!problems.empty() && m_problemsHandler)
+        m_problemsHandler(m_strGameFile, QString::fromStdString(PuzzleProblems::Join(problems)));
 }
 
 void CPuzzleLoader::LoadPendingLevel()

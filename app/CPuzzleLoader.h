@@ -7,9 +7,12 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "document/FileStamp.h"
 #include "document/PuzzleDescription.h"
 #include "model/PuzzleOnBoard.h"
 
@@ -26,6 +29,14 @@ public:
     // Told when a puzzle has turned in on the board (the view's play session
     // then says which).
     void SetLoadedHandler(std::function<void()> handler) { m_loadedHandler = std::move(handler); }
+    // Told, once a saved game is on the board, when its puzzle can never be
+    // finished: the file and the problems in plain words.
+    void SetProblemsHandler(std::function<void(const QString&, const QString&)> handler)
+    {
+        m_problemsHandler = std::move(handler);
+    }
+    // Where a save reads the seconds played on the game it writes.
+    void SetPlayedSource(std::function<std::int64_t()> source) { m_playedSource = std::move(source); }
 
     // Turns the board away, then loads level id (ids past the last load the
     // last level).
@@ -48,6 +59,10 @@ public:
     // Writes the board's document to path whole or not at all; false, with
     // the system's reason in reason, when it could not be written.
     bool SaveGameFile(const QString& path, QString* reason = nullptr);
+
+    // Whether path is the file last read or written here and has been
+    // changed by another program since (a file gone is not changed).
+    bool ChangedElsewhere(const QString& path) const;
 
     // Set while the board turns away after a solve, until the next puzzle loads.
     bool Advancing() const { return m_bAdvancing; }
@@ -83,11 +98,16 @@ private:
     PuzzleOnBoard m_pendingPuzzle;
     long m_nLoadRequests = 0;
     std::function<void()> m_loadedHandler;
+    std::function<std::int64_t()> m_playedSource;
+    std::function<void(const QString&, const QString&)> m_problemsHandler;
     QString m_strGameFile;
     // The game file's text, read when it was chosen, until the board has
     // turned away and it is parsed.
     std::string m_pendingGameText;
     bool m_bAdvancing = false;
+    // The game file as last read or written, to notice another program's changes.
+    QString m_strStampPath;
+    std::optional<FileStamp> m_stamp;
     int m_nLevelBeforeAdvance = 0;
     // Taken from the board as each puzzle went onto it.
     PuzzleDescription m_startPuzzle;

@@ -29,6 +29,7 @@ public:
         // Set: the daily puzzle of this day (from 1970-01-01), and nothing
         // else of the request counts.
         std::optional<std::int64_t> day = std::nullopt;
+        bool operator==(const Request&) const = default;
     };
     struct Result {
         bool ok = false;

@@ -91,7 +91,11 @@ CRandomPuzzleDlg::CRandomPuzzleDlg(const PuzzleOnBoard::RandomKind& kind, std::u
     form->addRow(tr("&Pieces:"), &m_pieces);
     form->addRow(tr("&Grade:"), &m_grade);
     form->addRow(QString(), &m_unique);
-    form->addRow(tr("S&eed:"), seedRow);
+    // A row of its own layout takes no buddy from the form: the label gets
+    // the seed box as its buddy here, so that its mnemonic shows as one.
+    auto* seedLabel = new QLabel(tr("S&eed:"), this);
+    seedLabel->setBuddy(&m_seed);
+    form->addRow(seedLabel, seedRow);
     auto* left = new QVBoxLayout;
     left->addLayout(form);
     left->addWidget(&m_status);
@@ -151,13 +155,18 @@ void CRandomPuzzleDlg::OnSizeChanged()
 
 void CRandomPuzzleDlg::Remake()
 {
-    m_document.clear();
-    m_ok.setEnabled(false);
-    m_status.clear();
+    // Enter in a spin box announces its value once more: the puzzle for it
+    // is already there (and Enter then presses OK) or on its way.
     const PuzzleOnBoard::RandomKind kind = Kind();
     CPuzzleMaker::Request request{kind.rows, kind.cols, kind.pieces, Seed(), 0};
     request.grade = kind.grade;
     request.unique = kind.unique;
+    if (request == m_asked)
+        return;
+    m_asked = request;
+    m_document.clear();
+    m_ok.setEnabled(false);
+    m_status.clear();
     m_maker.Start(request, [this](const CPuzzleMaker::Result& result) { OnMade(result); });
     m_progressDelay.start();
 }

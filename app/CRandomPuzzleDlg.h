@@ -89,6 +89,8 @@ private:
     QTimer m_progressDelay;
     std::string m_document;
     int m_nGrade = -1;
+    // What the puzzle shown (or being made) was made from.
+    CPuzzleMaker::Request m_asked;
 };
 
 }  // namespace ostrel

@@ -83,7 +83,11 @@ QString PuzzleNames::Name(const PuzzleOnBoard& puzzle)
 QString PuzzleNames::Title(const PuzzleOnBoard& puzzle)
 {
     const QString program = QStringLiteral("Ostrel");
-    const QString name = puzzle.GetFile().empty() ? Name(puzzle) : FileName(puzzle.GetFile());
+    QString name = puzzle.GetFile().empty() ? Name(puzzle) : FileName(puzzle.GetFile());
+    // A saved random or daily puzzle says which it is beside its file's name.
+    if (!puzzle.GetFile().empty() &&
+        (puzzle.GetKind() == PuzzleOnBoard::Kind::Random || puzzle.GetKind() == PuzzleOnBoard::Kind::Daily))
+        name = QStringLiteral("%1 (%2)").arg(name, Name(puzzle));
     if (name.isEmpty())
         return program;
     return QStringLiteral("%1 — %2").arg(name, program);

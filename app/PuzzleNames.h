@@ -26,8 +26,9 @@ public:
     // "Designed 2×8, 4 pieces", "Puzzle code 10×12, 19 pieces", or the saved
     // game's file name.
     static QString Name(const PuzzleOnBoard& puzzle);
-    // The window title: the file the game was saved to or opened from, else
-    // the puzzle's name, and the program's name.
+    // The window title: the file the game was saved to or opened from (for
+    // a random puzzle with its name beside it), else the puzzle's name, and
+    // the program's name.
     static QString Title(const PuzzleOnBoard& puzzle);
 };
 

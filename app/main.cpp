@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QStringList>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -46,6 +47,10 @@ int main(int argc, char** argv)
             return 0;
         }
     }
+
+    // A write beyond the file-size limit fails (EFBIG) and is reported as any
+    // failed save is, instead of ending the program with the game unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     // The New Game preview shares the main view's display lists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/Commands.h"
+#include "document/PuzzleProblems.h"
 
 namespace ostrel::cli {
 
@@ -11,40 +12,9 @@ namespace {
 
 std::string Problems(const Session& session, const LoadResult& load)
 {
-    std::vector<std::string> problems;
-    const PuzzleReader::Report& report = load.report;
     if (!load.opened)
         return load.Problem();
-    if (!report.anyTag)
-        return "no complete tag";
-    if (!report.boardBuilt) {
-        if (report.sizeRefused)
-            return "board size " + std::to_string(report.refusedRows) + "x" + std::to_string(report.refusedCols) +
-                   " is not admitted";
-        return "no BOARD tag";
-    }
-    for (const auto& bad : report.badParts) {
-        problems.push_back("piece " + std::to_string(bad.piece) + " names tria " + std::to_string(bad.index) +
-                           ", which is " + (bad.taken ? "already taken" : "out of range"));
-    }
-    if (report.badPartCount > int(report.badParts.size()))
-        problems.push_back(std::to_string(report.badPartCount - int(report.badParts.size())) +
-                           " more PART tags name no free tria");
-    if (report.droppedPieces > 0)
-        problems.push_back(std::to_string(report.droppedPieces) + " pieces beyond the first " +
-                           std::to_string(Board::kMaxPieces) + " are not read");
-    std::ostringstream uncovered;
-    int count = 0;
-    for (Tria* t : session.board.trias) {
-        if (!t->claimed)
-            uncovered << (count++ ? ", " : "") << t->index;
-    }
-    if (count)
-        problems.push_back("trias not covered by any piece: " + uncovered.str());
-    std::string joined;
-    for (const std::string& p : problems)
-        joined += (joined.empty() ? "" : "; ") + p;
-    return joined;
+    return PuzzleProblems::Join(PuzzleProblems::Find(session.board, load.report));
 }
 
 }  // namespace
@@ -53,17 +23,25 @@ int RunCheck(CommandContext& context)
 {
     std::vector<Source> sources;
     std::vector<std::string>& args = context.args;
+    // A level that does not exist fails as a file that does not open: said,
+    // and the others are still checked.
+    bool missingLevel = false;
     while (!args.empty()) {
-        auto source = TakeSource(args, context.err);
+        int status = kUsage;
+        auto source = TakeSource(args, context.err, &status);
+        if (!source && status == kFailed) {
+            missingLevel = true;
+            continue;
+        }
         if (!source)
-            return kUsage;
+            return status;
         sources.push_back(*source);
     }
-    if (sources.empty()) {
+    if (sources.empty() && !missingLevel) {
         context.err << "usage: ostrel-cli check (FILE... | --level ID)\n";
         return kUsage;
     }
-    int status = kOk;
+    int status = missingLevel ? kFailed : kOk;
     for (const Source& source : sources) {
         Session session;
         const LoadResult load = Load(session, source);

@@ -47,8 +47,25 @@ bool TakeFlag(std::vector<std::string>& args, const std::string& name)
     return false;
 }
 
-std::optional<Source> TakeSource(std::vector<std::string>& args, std::ostream& err)
+int ParseLevel(const std::string& text, int& level, std::string& problem)
 {
+    int id = 0;
+    if (!ParseInteger(text, id)) {
+        problem = "not a level id: " + text;
+        return kUsage;
+    }
+    if (id < kFirstLevel || id > kLastLevel) {
+        problem = "no level " + text + " (" + std::to_string(kFirstLevel) + "\u2013" + std::to_string(kLastLevel) + ")";
+        return kFailed;
+    }
+    level = id;
+    return kOk;
+}
+
+std::optional<Source> TakeSource(std::vector<std::string>& args, std::ostream& err, int* status)
+{
+    if (status)
+        *status = kUsage;
     const auto level = TakeOption(args, "--level");
     if (!level) {
         err << "--level needs a level id\n";
@@ -56,8 +73,11 @@ std::optional<Source> TakeSource(std::vector<std::string>& args, std::ostream& e
     }
     if (!level->empty()) {
         Source source;
-        if (!ParseInteger(*level, source.level) || source.level == 0) {
-            err << "not a level id: " << *level << "\n";
+        std::string problem;
+        if (const int parsed = ParseLevel(*level, source.level, problem); parsed != kOk) {
+            err << problem << "\n";
+            if (status)
+                *status = parsed;
             return std::nullopt;
         }
         return source;
@@ -113,7 +133,10 @@ namespace ostrel::cli {
 
 int LoadSingleSource(CommandContext& context, Session& session, const char* usage)
 {
-    auto source = TakeSource(context.args, context.err);
+    int status = kUsage;
+    auto source = TakeSource(context.args, context.err, &status);
+    if (!source && status == kFailed)
+        return kFailed;
     if (!source || !context.args.empty()) {
         if (source)
             context.err << "unexpected argument: " << context.args.front() << "\n";

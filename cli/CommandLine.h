@@ -19,6 +19,10 @@ struct CommandContext {
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
+    // Commands that draw, solve or generate stop once their arguments are
+    // checked and their document is loaded, with kOk (for testing the
+    // command line on its own).
+    bool argumentsOnly = false;
 };
 
 using CommandFunction = int (*)(CommandContext&);
@@ -28,6 +32,13 @@ constexpr int kOk = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
+// The built-in levels.
+constexpr int kFirstLevel = 137;
+constexpr int kLastLevel = 148;
+// Reads a level id; the message for one that is no number or no level.
+// kOk, or the status to exit with after giving problem.
+int ParseLevel(const std::string& text, int& level, std::string& problem);
+
 // A document named as FILE or as --level ID.
 struct Source {
     std::string file;
@@ -36,8 +47,9 @@ struct Source {
 };
 
 // Takes "--level ID" or one FILE out of args; nothing when neither is there.
-// A malformed ID is reported on err.
-std::optional<Source> TakeSource(std::vector<std::string>& args, std::ostream& err);
+// A malformed ID is reported on err, and status says how to exit: kUsage,
+// or kFailed for a number that is no level.
+std::optional<Source> TakeSource(std::vector<std::string>& args, std::ostream& err, int* status = nullptr);
 // Takes "--name VALUE" out of args; the empty string when it is not there.
 std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name);
 bool TakeFlag(std::vector<std::string>& args, const std::string& name);

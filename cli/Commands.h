@@ -17,4 +17,9 @@ int RunDaily(CommandContext& context);
 int RunCode(CommandContext& context);
 int RunDecode(CommandContext& context);
 
+// The whole command line after the program's name: the command's name, then
+// its arguments. Returns the exit status.
+int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                   bool argumentsOnly = false);
+
 }  // namespace ostrel::cli

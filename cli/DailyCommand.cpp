@@ -25,6 +25,8 @@ int RunDaily(CommandContext& context)
                     << "\n";
         return kUsage;
     }
+    if (context.argumentsOnly)
+        return kOk;
     const GradedGenerator::Result result = DailyPuzzle::Make(*date);
     if (!result.made.ok) {
         context.err << "daily: " << result.made.error << "\n";

@@ -56,6 +56,8 @@ int RunGenerate(CommandContext& context)
         return kUsage;
     }
     level.seed = std::uint64_t(seed);
+    if (context.argumentsOnly)
+        return kOk;
     if (!graded && !options.unique) {
         // The plain generator, without the time grading takes.
         const LevelGenerator::Result made = LevelGenerator::Generate(level);

@@ -20,7 +20,7 @@ int RunGrade(CommandContext& context)
 {
     Session session;
     const int status = LoadSingleSource(context, session, kUsageText);
-    if (status != kOk)
+    if (status != kOk || context.argumentsOnly)
         return status;
     const Board& board = session.board;
     const auto measure = PuzzleGrade::Of(BoardSnapshot::Take(board));

@@ -124,9 +124,14 @@ struct PlayRun {
                 return false;
             if (op == "load") {
                 source.file = args[0];
-            } else if (!ParseInteger(args[0], source.level)) {
-                problem = "not a level id: " + args[0];
+            } else if (const int parsed = ParseLevel(args[0], source.level, problem); parsed == kUsage) {
                 return false;
+            } else if (parsed == kFailed) {
+                // As a document that cannot be read: said, and the run goes on.
+                context.err << problem << "\n";
+                status = kFailed;
+                play.Loaded(play.Puzzle());
+                return true;
             }
             LoadAgain(source);
             play.Loaded(Puzzle(source));

@@ -2,20 +2,40 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <string_view>
+#include <vector>
+
+#include "document/GameFile.h"
 
 namespace ostrel::cli {
 
 namespace {
 
-std::string SystemError(const std::string& what)
+// The picture encoded in memory; empty with the reason in error on failure.
+std::vector<unsigned char> Encode(const RgbImage& image, std::string& error)
 {
-    return what + ": " + std::strerror(errno);
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = png_uint_32(image.width);
+    png.height = png_uint_32(image.height);
+    png.format = PNG_FORMAT_RGB;
+    const png_int_32 stride = png_int_32(image.width) * 3;
+    png_alloc_size_t size = 0;
+    std::vector<unsigned char> bytes;
+    // The first call measures, the second writes.
+    if (png_image_write_to_memory(&png, nullptr, &size, 0, image.rgb.data(), stride, nullptr) != 0) {
+        bytes.resize(size);
+        if (png_image_write_to_memory(&png, bytes.data(), &size, 0, image.rgb.data(), stride, nullptr) != 0)
+            bytes.resize(size);
+        else
+            bytes.clear();
+    }
+    if (bytes.empty())
+        error = std::string("cannot encode the picture: ") + png.message;
+    png_image_free(&png);
+    return bytes;
 }
 
 }  // namespace
@@ -27,53 +47,15 @@ bool WritePng(const std::string& path, const RgbImage& image, std::string& error
         error = "no picture to write";
         return false;
     }
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        error = SystemError("cannot create a file beside " + path);
+    const std::vector<unsigned char> bytes = Encode(image, error);
+    if (bytes.empty())
+        return false;
+    GameFile file;
+    if (!file.Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+        error = path + ": " + file.Reason();
         return false;
     }
-    FILE* file = fdopen(fd, "wb");
-    if (!file) {
-        error = SystemError(temporary);
-        close(fd);
-        std::remove(temporary.c_str());
-        return false;
-    }
-
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    png.width = png_uint_32(image.width);
-    png.height = png_uint_32(image.height);
-    png.format = PNG_FORMAT_RGB;
-    const bool encoded =
-        png_image_write_to_stdio(&png, file, 0, image.rgb.data(), png_int_32(image.width) * 3, nullptr) != 0;
-    if (!encoded)
-        error = std::string("cannot encode the picture: ") + png.message;
-    png_image_free(&png);
-
-    // A file is complete only once its data has reached the disk.
-    bool written = encoded && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    if (encoded && !written)
-        error = SystemError(temporary);
-    if (std::fclose(file) != 0 && written) {
-        error = SystemError(temporary);
-        written = false;
-    }
-    // mkstemp makes the file readable by its owner only; a picture is for everyone.
-    if (written) {
-        const mode_t mask = umask(0);
-        umask(mask);
-        chmod(temporary.c_str(), 0666 & ~mask);
-    }
-    if (written && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = SystemError("cannot replace " + path);
-        written = false;
-    }
-    if (!written)
-        std::remove(temporary.c_str());
-    return written;
+    return true;
 }
 
 }  // namespace ostrel::cli

@@ -75,7 +75,10 @@ int ParseOptions(CommandContext& context, Options& options)
     }
     options.grid = TakeFlag(args, "--grid");
     options.indices = TakeFlag(args, "--indices");
-    auto source = TakeSource(args, context.err);
+    int status = kUsage;
+    auto source = TakeSource(args, context.err, &status);
+    if (!source && status == kFailed)
+        return kFailed;
     if (!source)
         return UsageError(context, "no document to draw");
     if (!args.empty())
@@ -107,6 +110,8 @@ int RunRender(CommandContext& context)
     board.SelectPiece(options.select == 0 ? Board::kDeselectAll : options.select);
     board.showTriaGrid = options.grid;
     board.showIndices = options.indices;
+    if (context.argumentsOnly)
+        return kOk;
 
     OffscreenContext gl;
     if (!gl.Create(options.width, options.height)) {

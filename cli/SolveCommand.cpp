@@ -36,7 +36,7 @@ int RunSolve(CommandContext& context)
     }
     Session session;
     const int status = LoadSingleSource(context, session, kUsageText);
-    if (status != kOk)
+    if (status != kOk || context.argumentsOnly)
         return status;
 
     Board& board = session.board;

@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,23 +109,29 @@ std::string FreeNameBeside(const std::string& target)
 
 // A save ended between giving its temporary file a name and renaming it
 // (the process killed in that moment) leaves the complete file behind. The
-// next save of the same file removes such files once they are a while old,
-// so that a save running in another instance is never disturbed.
-void RemoveLeftovers(const std::string& target, const std::string& folder)
+// next save of the same file removes such files made before it started.
+// A save holds a lock on its temporary file until it has been renamed, so
+// that one running in another instance is never disturbed: the lock goes
+// with the process that held it.
+void RemoveLeftovers(const std::string& target, const std::string& folder, const timespec& started)
 {
     const std::string namePrefix = TemporaryNamePrefix(target);
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;
-    const time_t now = ::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         if (name.size() != namePrefix.size() + kTemporaryTail || name.compare(0, namePrefix.size(), namePrefix) != 0)
             continue;
         const std::string path = folder + "/" + name;
+        const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
         struct stat info {};
-        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-            now - info.st_mtime > 60)
+        if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ::geteuid())
+            continue;
+        const bool older = info.st_mtim.tv_sec < started.tv_sec ||
+                           (info.st_mtim.tv_sec == started.tv_sec && info.st_mtim.tv_nsec < started.tv_nsec);
+        if (older && ::flock(file.Get(), LOCK_EX | LOCK_NB) == 0)
             ::unlink(path.c_str());
     }
     ::closedir(dir);
@@ -153,10 +160,15 @@ bool GameFile::Write(const std::string& path, std::string_view text)
         return Refuse(std::strerror(EISDIR));
     // A rename would put a game in place of a device or a FIFO.
     if (exists && !S_ISREG(old.st_mode))
-        return Refuse(std::strerror(EINVAL));
+        return Refuse(kNotRegular);
     const mode_t mask = ::umask(0);
     ::umask(mask);
     const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~mask);
+
+    // The clock the file system stamps files with, so that a file made
+    // after this moment never looks older.
+    timespec started {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &started);
 
     // A file without a name until it is complete: a crash while writing
     // leaves nothing behind. Where the file system cannot do that, a named
@@ -172,6 +184,12 @@ bool GameFile::Write(const std::string& path, std::string_view text)
     }
     if (file.Get() < 0)
         return Refuse(std::strerror(errno));
+    // Held until the rename is done (see RemoveLeftovers), through a second
+    // descriptor, as the first is closed before the rename to check the
+    // closing. Where the file system has no locks, leftovers are simply
+    // never removed.
+    ::flock(file.Get(), LOCK_EX);
+    const FileDescriptor lock(::fcntl(file.Get(), F_DUPFD_CLOEXEC, 0));
     auto fail = [&](int error) {
         if (!temporary.empty())
             ::unlink(temporary.c_str());
@@ -204,7 +222,7 @@ bool GameFile::Write(const std::string& path, std::string_view text)
         return fail(errno);
     if (::rename(temporary.c_str(), target.c_str()) != 0)
         return fail(errno);
-    RemoveLeftovers(target, folder);
+    RemoveLeftovers(target, folder, started);
     // The rename itself reaches the disk with the folder.
     const FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Get() >= 0)
@@ -265,7 +283,7 @@ bool GameFile::ReadGame(const std::string& path)
     PuzzleReader reader(&scratch);
     reader.LoadText(bytes);
     const PuzzleReader::Report& report = reader.GetReport();
-    if (!report.anyTag || !report.boardBuilt)
+    if (!report.anyTag || !report.boardBuilt || report.heightRefused)
         return Refuse(kNotAGame);
     return true;
 }

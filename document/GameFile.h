@@ -19,13 +19,17 @@ public:
     // The reason given for a file that is there but holds no game: no regular
     // file, too large, or a text without a board the program plays.
     static constexpr const char* kNotAGame = "not an Ostrel game";
+    // The reason given for a write onto something other than a regular file
+    // (a device, a FIFO, a socket, or a link to one).
+    static constexpr const char* kNotRegular = "not a regular file";
 
     // Reads path whole into Bytes(). False, with the reason in Reason(), when
     // it cannot be opened or read (the system's reason), when it is a folder
     // (likewise), or when it is no regular file or too large (kNotAGame).
     bool Read(const std::string& path);
     // Read, then also checks that the text holds a game the program plays:
-    // a complete tag and a board of an admitted size (kNotAGame otherwise).
+    // a complete tag and a board of an admitted size and a usable height
+    // (kNotAGame otherwise).
     // The text is parsed onto a scratch board only.
     bool ReadGame(const std::string& path);
 
@@ -35,9 +39,10 @@ public:
     // closing checked, and only then is it renamed over path. On any failure
     // the old file stays exactly as it was, no temporary file is left, and
     // the system's reason is in Reason(). Keeps an existing file's mode.
-    // The temporary file is named .NAME.ostrel-XXXXXX; such files more than
-    // a minute old, left by a save that was killed before its rename, are
-    // removed by the next save of NAME.
+    // The temporary file is named .NAME.ostrel-XXXXXX; such files made
+    // before a save of NAME started, left by a save that was killed before
+    // its rename, are removed by that save, unless a save running in
+    // another instance is still writing them.
     bool Write(const std::string& path, std::string_view text);
 
     // Whether path holds a game the program plays (ReadGame); when not, why

@@ -261,6 +261,10 @@ void PuzzleReader::ReadBoardWith(int rows, int cols, float height)
     }
     board->Build(rows, cols, height);
     report.boardBuilt = true;
+    if (!IsUsableHeight(height) && !report.heightRefused) {
+        report.heightRefused = true;
+        report.refusedHeight = height;
+    }
     TagSpan next;
     while (NextSpan(next)) {
         if (Contains(next, kEndPiece))

@@ -57,8 +57,17 @@ public:
         std::vector<BadPart> badParts;  // the first kMaxBadParts of them
         int badPartCount = 0;
         int droppedPieces = 0;     // pieces beyond Board::kMaxPieces, not read
+        // The board was built with a HEIGHT no view can be fitted to (see
+        // IsUsableHeight); the height as read.
+        bool heightRefused = false;
+        float refusedHeight = 0.0f;
     };
     static constexpr std::size_t kMaxBadParts = 100;
+    // The HEIGHTs a board can be shown at: the camera is fitted to show that
+    // much of the board's plane, so none or less shows nothing, and far more
+    // than the largest board shows it as a speck.
+    static constexpr float kMaxHeight = 1000.0f;
+    static bool IsUsableHeight(float height) { return height > 0.0f && height <= kMaxHeight; }
 
     const Report& GetReport() const { return report; }
     // Why LoadFile or LoadResource found nothing to read.

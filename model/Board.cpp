@@ -140,8 +140,13 @@ void Board::Post(NotificationKind kind, int wParam, int lParam)
 
 void Board::Write(std::ostream& stream) const
 {
+    WriteWithAttributes(stream, {});
+}
+
+void Board::WriteWithAttributes(std::ostream& stream, std::string_view boardAttributes) const
+{
     stream << "<BOARD NUMROWS=\"" << vertexRows - 1 << "\" NUMCOLS=\"" << vertexCols - 1 << "\" HEIGHT=\""
-           << FormatDecimal(height) << "\">" << kLineEnd;
+           << FormatDecimal(height) << "\"" << boardAttributes << ">" << kLineEnd;
     for (Piece* piece : pieces)
         piece->Write(stream);
     stream << "</BOARD>" << kLineEnd;

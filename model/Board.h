@@ -13,6 +13,7 @@
 #pragma once
 
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 #include "model/Notifier.h"
@@ -95,6 +96,9 @@ public:
     // given, says by tria item for which trias.
     void DrawOverlayLayer(const std::vector<bool>* only);
     void Write(std::ostream& stream) const override;
+    // Write, with attributes (each with a blank before it) added to the
+    // BOARD tag after the board's own: a saved game's notes on itself.
+    void WriteWithAttributes(std::ostream& stream, std::string_view boardAttributes) const;
 
     bool showTriaGrid = false;
     bool showIndices = false;

@@ -57,7 +57,9 @@ int Board::ProgressPercent() const
 
 bool Board::IsSolved()
 {
-    const bool solved = OccupiedCount() == trias.Count();
+    // A board without trias (none loaded yet, or a document without any)
+    // is not a puzzle solved.
+    const bool solved = trias.Count() > 0 && OccupiedCount() == trias.Count();
     PostProgress();
     return solved;
 }

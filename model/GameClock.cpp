@@ -19,6 +19,12 @@ void GameClock::SetRunning(bool running, Time now)
     m_bRunning = running;
 }
 
+void GameClock::ResetTo(Time already)
+{
+    m_counted = already > Time{0} ? already : Time{0};
+    m_bRunning = false;
+}
+
 GameClock::Time GameClock::Elapsed(Time now) const
 {
     // A time source that steps back (it should not) adds nothing.

@@ -14,6 +14,8 @@ public:
 
     // Back to zero, stopped.
     void Reset();
+    // Stopped, having counted already (a saved game's time played).
+    void ResetTo(Time already);
     // Runs from now on, or stops now and keeps what it counted; the same
     // state again changes nothing.
     void SetRunning(bool running, Time now);

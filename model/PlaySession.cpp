@@ -24,6 +24,7 @@ PlaySession::PlaySession(Board& board) : board(board), saved(BoardState::Take(bo
 
 void PlaySession::Loaded(const PuzzleOnBoard& loaded)
 {
+    ++changes;
     puzzle = loaded;
     history.Clear();
     clock.Reset();
@@ -43,11 +44,12 @@ bool PlaySession::ChangedSinceSaved() const
 
 bool PlaySession::IsSolved() const
 {
-    return board.OccupiedCount() == board.trias.Count();
+    return board.trias.Count() > 0 && board.OccupiedCount() == board.trias.Count();
 }
 
 void PlaySession::Press()
 {
+    ++changes;
     holding = true;
     history.BeginMove(board);
 }
@@ -60,6 +62,7 @@ bool PlaySession::Release(const VisibleArea* bringBackInto)
 
 bool PlaySession::LetGo(const VisibleArea* bringBackInto)
 {
+    ++changes;
     history.BeginMove(board);
     board.Drop();
     if (board.current && bringBackInto)
@@ -72,6 +75,7 @@ bool PlaySession::LetGo(const VisibleArea* bringBackInto)
 
 bool PlaySession::StepCurrent(int stepsX, int stepsY)
 {
+    ++changes;
     if (!board.current)
         return false;
     history.BeginMove(board);
@@ -80,6 +84,7 @@ bool PlaySession::StepCurrent(int stepsX, int stepsY)
 
 void PlaySession::StartTurnOver(Axis axis)
 {
+    ++changes;
     // The turn-over is a move from its first moment, and the hint's outline
     // goes now rather than at the first step.
     if (board.current) {
@@ -106,6 +111,7 @@ void PlaySession::EndMoveUnlessUnderWay()
 
 void PlaySession::Gather(const VisibleArea& area)
 {
+    ++changes;
     history.BeginMove(board);
     area.Gather(board);
     history.EndMove(board);
@@ -113,18 +119,21 @@ void PlaySession::Gather(const VisibleArea& area)
 
 void PlaySession::Drag(float dx, float dy)
 {
+    ++changes;
     history.BeginMove(board);
     board.Drag(dx, dy);
 }
 
 void PlaySession::Drop()
 {
+    ++changes;
     board.Drop();
     history.EndMove(board);
 }
 
 bool PlaySession::FlipStep(Axis axis)
 {
+    ++changes;
     history.BeginMove(board);
     const bool going = Step(board, axis);
     if (!going)
@@ -134,12 +143,14 @@ bool PlaySession::FlipStep(Axis axis)
 
 void PlaySession::ResetPieces()
 {
+    ++changes;
     board.ResetPieces();
     history.Clear();
 }
 
 bool PlaySession::Undo()
 {
+    ++changes;
     if (!history.Undo(board))
         return false;
     board.PostProgress();
@@ -148,6 +159,7 @@ bool PlaySession::Undo()
 
 bool PlaySession::Redo()
 {
+    ++changes;
     if (!history.Redo(board))
         return false;
     board.PostProgress();

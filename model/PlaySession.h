@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "model/BoardState.h"
 #include "model/GameClock.h"
@@ -52,7 +53,8 @@ public:
     bool ChangedSinceSaved() const;
     GameClock& Clock() { return clock; }
     const GameClock& Clock() const { return clock; }
-    // Every tria covered. Unlike Board::IsSolved, posts nothing.
+    // Every tria covered, on a board that has trias. Unlike Board::IsSolved,
+    // posts nothing.
     bool IsSolved() const;
 
     // The player's operations.
@@ -111,6 +113,11 @@ public:
     std::size_t RedoCount() const { return history.RedoCount(); }
     static constexpr std::size_t kMaxSteps = UndoHistory::kMaxSteps;
 
+    // Counts what changes the game under the player's eyes: a new puzzle, a
+    // move begun or ended, an undo or redo. What was said of the board (a
+    // hint, a solve, a refusal) holds while this count stays as it was.
+    std::uint64_t Changes() const { return changes; }
+
 private:
     void EndMoveUnlessUnderWay();
 
@@ -121,6 +128,7 @@ private:
     BoardState saved;
     bool holding = false;
     std::array<bool, 2> turning{false, false};
+    std::uint64_t changes = 0;
 };
 
 }  // namespace ostrel

@@ -12,6 +12,22 @@ bool DialogPrompter::AskYesNo(QWidget* owner, const QString& caption, const QStr
            QMessageBox::Yes;
 }
 
+Prompter::Answer DialogPrompter::AskYesNoCancel(QWidget* owner, const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    owner);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 void DialogPrompter::Tell(QWidget* owner, const QString& caption, const QString& text)
 {
     QMessageBox::warning(owner, caption, text, QMessageBox::Ok);

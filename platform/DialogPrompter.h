@@ -9,6 +9,7 @@ namespace ostrel {
 class DialogPrompter : public Prompter {
 public:
     bool AskYesNo(QWidget* owner, const QString& caption, const QString& text) override;
+    Answer AskYesNoCancel(QWidget* owner, const QString& caption, const QString& text) override;
     void Tell(QWidget* owner, const QString& caption, const QString& text) override;
     QString ChooseFileToOpen(QWidget* owner, const QString& folder, const QString& filter) override;
     QString ChooseFileToSave(QWidget* owner, const QString& folder, const QString& defaultName,

@@ -1,6 +1,20 @@
 #include "platform/Profile.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <string_view>
+#include <unistd.h>
+
+#include "document/GameFile.h"
 
 namespace ostrel {
 
@@ -11,14 +25,123 @@ QString Key(const QString& section, const QString& entry)
     return section + QLatin1Char('/') + entry;
 }
 
+// Settings are a few kilobytes; a file far larger is no settings file, and
+// reading it would only cost memory.
+constexpr std::size_t kMaxSettingsSize = 1024 * 1024;
+
+QString KindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO (named pipe)");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("something other than a regular file");
+}
+
+QString SystemReason(int error)
+{
+    return QStringLiteral("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// Reads the settings file at path into bytes; returns why it cannot hold
+// the settings, as "it is a folder", or empty when it can (a regular file, a
+// link to one, or nothing there yet, which reads as no bytes). The file is
+// opened without blocking, so that a FIFO cannot hold the program up.
+QString ReadSettingsFile(const QString& path, std::string& bytes)
+{
+    bytes.clear();
+    const QByteArray name = QFile::encodeName(path);
+    struct stat link {};
+    if (::lstat(name.constData(), &link) != 0)
+        return errno == ENOENT ? QString() : SystemReason(errno);
+    const bool isLink = S_ISLNK(link.st_mode);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (isLink && errno == ENOENT)
+            return QStringLiteral("it is a symbolic link to nothing");
+        return SystemReason(errno);
+    }
+    QString why;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        why = SystemReason(errno);
+    else if (!S_ISREG(info.st_mode))
+        why = (isLink ? QStringLiteral("it is a symbolic link to ") : QStringLiteral("it is ")) + KindOf(info.st_mode);
+    char buffer[16384];
+    while (why.isEmpty()) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            why = SystemReason(errno);
+        if (n <= 0)
+            break;
+        bytes.append(buffer, std::size_t(n));
+        if (bytes.size() > kMaxSettingsSize)
+            why = QStringLiteral("it is too large to be a settings file");
+    }
+    ::close(fd);
+    if (!why.isEmpty())
+        bytes.clear();
+    return why;
+}
+
 }  // namespace
 
 Profile::Profile() = default;
-Profile::~Profile() = default;
+
+Profile::~Profile()
+{
+    // What was changed since the last Flush is kept, as a settings object does.
+    if (settings)
+        Flush();
+}
 
 void Profile::SetRegistryKey(const QString& maker, const QString& product)
 {
-    settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, maker, product);
+    // Where Qt keeps a program's native settings on Linux, named here so that
+    // the file can be looked at before anything opens it.
+    UseFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + maker +
+            QLatin1Char('/') + product + QStringLiteral(".conf"));
+}
+
+bool Profile::UseFile(const QString& file)
+{
+    settings.reset();
+    workingCopy.reset();
+    path = file;
+    problem = ReadSettingsFile(file, onDisk);
+    if (!problem.isEmpty())
+        return false;
+    workingCopy = std::make_unique<QTemporaryDir>();
+    if (!workingCopy->isValid() || !PutWorkingCopy(onDisk)) {
+        problem = QStringLiteral("no working copy of it can be made (%1)").arg(workingCopy->errorString());
+        workingCopy.reset();
+        return false;
+    }
+    settings = std::make_unique<QSettings>(WorkingCopyPath(), QSettings::IniFormat);
+    return true;
+}
+
+QString Profile::WorkingCopyPath() const
+{
+    return workingCopy->filePath(QStringLiteral("settings.conf"));
+}
+
+bool Profile::PutWorkingCopy(const std::string& bytes)
+{
+    QFile copy(WorkingCopyPath());
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        copy.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+        return false;
+    // The settings object reads a file again only when its size or time
+    // changed: a time of its own for every copy put there.
+    ++copies;
+    return copy.setFileTime(QDateTime::fromSecsSinceEpoch(copies, Qt::UTC), QFileDevice::FileModificationTime);
 }
 
 int Profile::GetProfileInt(const QString& section, const QString& entry, int fallback) const
@@ -79,13 +202,39 @@ bool Profile::Flush()
 {
     if (!settings)
         return false;
+    // Replaced by something else while the program ran: the new thing is
+    // left alone.
+    std::string now;
+    if (const QString why = ReadSettingsFile(path, now); !why.isEmpty()) {
+        problem = why;
+        return false;
+    }
+    // Changed by another instance since: this run's changes go over its.
+    if (now != onDisk && !PutWorkingCopy(now))
+        return false;
+    onDisk = now;
     settings->sync();
-    return settings->status() == QSettings::NoError;
+    if (settings->status() != QSettings::NoError)
+        return false;
+    QFile copy(WorkingCopyPath());
+    if (!copy.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = copy.readAll();
+    if (std::string_view(text.constData(), std::size_t(text.size())) == onDisk)
+        return true;
+    // The settings file is written as a game is: only a regular file, whole
+    // or not at all.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    GameFile file;
+    if (!file.Write(QFile::encodeName(path).toStdString(), std::string_view(text.constData(), std::size_t(text.size()))))
+        return false;
+    onDisk.assign(text.constData(), std::size_t(text.size()));
+    return true;
 }
 
 QString Profile::Location() const
 {
-    return settings ? settings->fileName() : QString();
+    return path;
 }
 
 }  // namespace ostrel

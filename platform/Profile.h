@@ -1,26 +1,39 @@
 // Profile: the per-user settings of the program, sections of integer and text
 // values under a maker and a product name (on Linux an INI file in the user's
-// configuration folder, on Windows the registry).
+// configuration folder, on Windows the registry). A settings file
+// that is not a regular file is never opened for reading in a way that could
+// wait, and never written through.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
 
 class QSettings;
+class QTemporaryDir;
 
 namespace ostrel {
 
 class Profile {
 public:
     Profile();
+    // Flushes what is left.
     ~Profile();
     Profile(const Profile&) = delete;
     Profile& operator=(const Profile&) = delete;
 
-    // Chooses where the settings live; until then every read answers its
-    // default and every write is dropped.
+    // Chooses where the settings live (maker/product.conf in the user's
+    // configuration folder); until then every read answers its default and
+    // every write is dropped.
     void SetRegistryKey(const QString& maker, const QString& product);
+    // The same with the file named outright. Only a regular file (or one not
+    // there yet) is used, and a symbolic link only when it names a regular
+    // file: anything else (a folder, a FIFO, a device, a link to one) is
+    // neither read nor written, and Problem() says why. False then.
+    bool UseFile(const QString& path);
+    // Why the settings file could not be used; empty when it could.
+    const QString& Problem() const { return problem; }
 
     // A value that is missing, or that is not a whole number, reads as fallback.
     int GetProfileInt(const QString& section, const QString& entry, int fallback) const;
@@ -32,13 +45,27 @@ public:
     QStringList ProfileEntries(const QString& section) const;
     void RemoveProfileSection(const QString& section);
 
-    // Writes what changed to disk now; false when that failed.
+    // Writes what changed to disk now, over what another instance may have
+    // written since, through the same writer as a saved game; false when
+    // that failed, or when the file has since become something other than a
+    // regular file (then it is left alone and Problem() says why).
     bool Flush();
     // Where the settings are kept (a file path on Linux).
     QString Location() const;
 
 private:
+    QString WorkingCopyPath() const;
+    bool PutWorkingCopy(const std::string& bytes);
+
+    // The settings object works on a private copy of the file, so that it
+    // never opens, locks or replaces the file itself: the file is read here
+    // without blocking and written by the program's safe file writer.
+    std::unique_ptr<QTemporaryDir> workingCopy;
     std::unique_ptr<QSettings> settings;
+    QString path;
+    QString problem;
+    std::string onDisk;  // the file as last read or written
+    qint64 copies = 0;
 };
 
 }  // namespace ostrel

@@ -13,8 +13,12 @@ class Prompter {
 public:
     virtual ~Prompter() = default;
 
+    enum class Answer { Yes, No, Cancel };
+
     // A warning with Yes and No; true on Yes.
     virtual bool AskYesNo(QWidget* owner, const QString& caption, const QString& text) = 0;
+    // A question with Yes, No and Cancel; Esc and closing it answer Cancel.
+    virtual Answer AskYesNoCancel(QWidget* owner, const QString& caption, const QString& text) = 0;
     // A warning with OK.
     virtual void Tell(QWidget* owner, const QString& caption, const QString& text) = 0;
     // An existing file to open, or empty when the player cancels.

@@ -11,11 +11,14 @@ namespace {
 
 // Where the handler writes; -1 while no QuitSignals exists.
 volatile sig_atomic_t g_pipeWrite = -1;
+// Set once a signal has asked the program to end.
+volatile sig_atomic_t g_received = 0;
 
 void OnQuitSignal(int number)
 {
     // Only what is safe inside a signal handler: one write, errno kept.
     const int saved = errno;
+    g_received = 1;
     const unsigned char byte = static_cast<unsigned char>(number);
     if (g_pipeWrite >= 0 && ::write(g_pipeWrite, &byte, 1) < 0) {
         // A full pipe already holds a request to quit.
@@ -23,11 +26,15 @@ void OnQuitSignal(int number)
     errno = saved;
 }
 
+// What a quit signal does once the program is already ending.
+void AbsorbQuitSignal(int) {}
+
 }  // namespace
 
 QuitSignals::QuitSignals(std::function<void(int)> onSignal, QObject* parent)
     : QObject(parent), onSignal(std::move(onSignal))
 {
+    g_received = 0;
     int fds[2];
     if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0)
         return;
@@ -50,9 +57,16 @@ QuitSignals::QuitSignals(std::function<void(int)> onSignal, QObject* parent)
 
 QuitSignals::~QuitSignals()
 {
+    // A program that is ending because it was asked to ignores any further
+    // asking: the default action would end it half-way through its exit.
+    // (Not SIG_IGN: a QuitSignals made later takes an ignored signal for
+    // one the user asked to ignore, and leaves it so.)
+    struct sigaction absorb = {};
+    absorb.sa_handler = AbsorbQuitSignal;
+    sigemptyset(&absorb.sa_mask);
     for (std::size_t i = 0; i < std::size(kSignals); ++i)
         if (installed[i])
-            ::sigaction(kSignals[i], &previous[i], nullptr);
+            ::sigaction(kSignals[i], g_received ? &absorb : &previous[i], nullptr);
     g_pipeWrite = -1;
     notifier.reset();
     if (pipeRead >= 0)

@@ -21,7 +21,9 @@ public:
     // One at a time: the handlers write into this object's pipe. A signal
     // that was ignored when the program started (nohup) stays ignored.
     explicit QuitSignals(std::function<void(int)> onSignal, QObject* parent = nullptr);
-    // Puts back the handlers that were there before.
+    // Puts back the handlers that were there before; once a signal has
+    // arrived, the signals are absorbed instead, so that one more during the
+    // rest of the exit does not end the program half-way.
     ~QuitSignals() override;
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/Profile.h"
+#include "solver/RandomPuzzleSizes.h"
 
 namespace ostrel {
 
@@ -41,13 +42,14 @@ bool Records::ParseRandomKey(const QString& key, RandomKind* kind)
     const QRegularExpressionMatch match = pattern.match(key);
     if (!match.hasMatch())
         return false;
-    kind->rows = match.captured(1).toInt();
-    kind->cols = match.captured(2).toInt();
-    kind->pieces = match.captured(3).toInt();
-    kind->grade = -1;
+    RandomKind found{match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), -1};
     for (int g = 0; g < kGrades; ++g)
         if (match.captured(4) == QLatin1String(kGradeWords[g]))
-            kind->grade = g;
+            found.grade = g;
+    const RandomPuzzleSizes::Size* size = RandomPuzzleSizes::Find(found.rows, found.cols);
+    if (!size || found.pieces < size->minPieces || found.pieces > size->maxPieces)
+        return false;
+    *kind = found;
     return true;
 }
 
@@ -70,10 +72,15 @@ QString Records::FormatTime(int seconds)
 Records::Entry Records::Get(const QString& key) const
 {
     Entry entry;
+    // A random kind the game cannot make has no record.
+    RandomKind kind;
+    if (key.startsWith(QLatin1String("random")) && !ParseRandomKey(key, &kind))
+        return entry;
     // Values edited by hand into nonsense read as no record.
-    entry.timesSolved = std::max(0, m_profile.GetProfileInt(kSection, key + kSolved, 0));
+    entry.timesSolved = m_profile.GetProfileInt(kSection, key + kSolved, 0);
     entry.bestSeconds = m_profile.GetProfileInt(kSection, key + kBest, -1);
-    if (entry.bestSeconds < 0 || entry.timesSolved == 0)
+    if (entry.bestSeconds < 0 || entry.bestSeconds > kMaxSeconds || entry.timesSolved <= 0 ||
+        entry.timesSolved > kMaxSolved)
         entry = Entry{};
     return entry;
 }
@@ -81,10 +88,10 @@ Records::Entry Records::Get(const QString& key) const
 Records::Entry Records::Add(const QString& key, int seconds)
 {
     const Entry before = Get(key);
-    seconds = std::max(seconds, 0);
+    seconds = std::clamp(seconds, 0, kMaxSeconds);
     const int best = before.bestSeconds < 0 ? seconds : std::min(before.bestSeconds, seconds);
     m_profile.WriteProfileInt(kSection, key + kBest, best);
-    m_profile.WriteProfileInt(kSection, key + kSolved, before.timesSolved + 1);
+    m_profile.WriteProfileInt(kSection, key + kSolved, std::min(before.timesSolved + 1, kMaxSolved));
     m_profile.Flush();
     return before;
 }

@@ -25,19 +25,28 @@ public:
         int grade = -1;  // 0 Easy to 3 Expert; -1 any grade
     };
 
+    // The most a record can hold: a best time of 999:59:59, and a count
+    // of solves. Anything beyond, or below zero, is no record of a game.
+    static constexpr int kMaxSeconds = 1000 * 3600 - 1;
+    static constexpr int kMaxSolved = 9999999;
+
     explicit Records(Profile& profile);
 
     // The name under which a puzzle's record is kept.
     static QString LevelKey(int id);
     // Random puzzles of any grade keep the key they always had.
     static QString RandomKey(int rows, int cols, int pieces, int grade = -1);
-    // The random kind a key names; false for any other key.
+    // The random kind a key names; false for any other key, and for a kind
+    // the game cannot make (a size it does not offer, a count of pieces the
+    // generator does not fill that size with).
     static bool ParseRandomKey(const QString& key, RandomKind* kind);
     // The daily puzzle of a day, by its number from 1970-01-01.
     static QString DailyKey(std::int64_t day);
     // "2:31"; an hour or more "1:02:31".
     static QString FormatTime(int seconds);
 
+    // A record whose numbers are out of range, or of a random kind the game
+    // cannot make, reads as none.
     Entry Get(const QString& key) const;
     // Counts one more solve, in seconds, and writes the records out at once.
     // Returns the entry as it stood before.

@@ -79,7 +79,7 @@ TEST(CliCheck, SaysWhyADocumentIsNotAPuzzle)
         {"no tags at all", "no complete tag"},
         {"<PIECE>", "no BOARD tag"},
         {"<BOARD NUMROWS=\"4\" NUMCOLS=\"4\">", "board size 4x4 is not admitted"},
-        {"<BOARD NUMROWS=\"6\" NUMCOLS=\"2\"><PIECE><PART INDEX=\"1\"/><PART INDEX=\"30\"/></PIECE>"
+        {"<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"10\"><PIECE><PART INDEX=\"1\"/><PART INDEX=\"30\"/></PIECE>"
          "<PIECE><PART INDEX=\"1\"/></PIECE>",
          "piece 1 names tria 30, which is out of range; piece 2 names tria 1, which is already taken; "
          "trias not covered by any piece: 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, "
@@ -139,9 +139,74 @@ TEST(CliCheck, ExitsOneWhenAnyFileFails)
     const Outcome run = Call(RunCheck, {"--level", "137", "--level", "149"});
     EXPECT_EQ(run.status, kFailed);
     EXPECT_NE(run.out.find("level 137: ok"), std::string::npos);
-    EXPECT_NE(run.out.find("level 149: error"), std::string::npos);
+    EXPECT_EQ(run.err, "no level 149 (137\u2013148)\n");
     EXPECT_EQ(Call(RunCheck, {}).status, kUsage);
     EXPECT_EQ(Call(RunCheck, {"--level", "x"}).status, kUsage);
+}
+
+// A board's HEIGHT is what the view is fitted to: none, less, or far more
+// than any board shows nothing useful.
+TEST(CliCheck, RefusesAHeightNoViewCanShow)
+{
+    struct Case {
+        const char* height;
+        const char* error;  // empty: ok
+    } cases[] = {
+        {"10.0", ""},
+        {"0.25", ""},
+        {"1000", ""},
+        {"0", "HEIGHT 0 is not from more than 0 to 1000"},
+        {"-3", "HEIGHT -3 is not from more than 0 to 1000"},
+        {"1000.5", "HEIGHT 1000.5 is not from more than 0 to 1000"},
+        {"1e38", "HEIGHT 1e+38 is not from more than 0 to 1000"},
+        {nullptr, "HEIGHT 0 is not from more than 0 to 1000"},  // none given
+    };
+    for (const Case& c : cases) {
+        // One piece covers every tria, so that the height is the only fault.
+        std::string text = "<BOARD NUMROWS=\"6\" NUMCOLS=\"2\"";
+        if (c.height)
+            text += std::string(" HEIGHT=\"") + c.height + "\"";
+        text += "><PIECE>";
+        for (int i = 1; i <= 24; ++i)
+            text += "<PART INDEX=\"" + std::to_string(i) + "\"/>";
+        text += "</PIECE></BOARD>";
+        const std::string path = WriteTemp("height.otr", text);
+        const Outcome run = Call(RunCheck, {path});
+        if (*c.error) {
+            EXPECT_EQ(run.status, kFailed) << text;
+            EXPECT_EQ(run.out, path + ": error: " + c.error + "\n") << text;
+        } else {
+            EXPECT_EQ(run.status, kOk) << text << ": " << run.out;
+        }
+        // The game's own test of a file it is asked to open agrees.
+        ostrel::GameFile file;
+        EXPECT_EQ(file.ReadGame(path), !*c.error) << text;
+    }
+}
+
+// Only the built-in levels can be named, wherever an id is taken.
+TEST(CliLevels, AnIdThatIsNoLevelIsSaidAndExitsOne)
+{
+    const std::string says = "(137\u2013148)\n";
+    for (const char* id : {"136", "149", "0", "-1", "65673", "2147483647"}) {
+        for (const char* command : {"check", "dump", "write", "play", "solve", "render"}) {
+            std::vector<std::string> args = {command, "--level", id};
+            if (std::string(command) == "render")
+                args.insert(args.end(), {"--out", ::testing::TempDir() + "never.png"});
+            std::istringstream in;
+            std::ostringstream out, err;
+            EXPECT_EQ(RunCommandLine(args, in, out, err), kFailed) << command << " " << id;
+            EXPECT_EQ(err.str(), "no level " + std::string(id) + " " + says) << command << " " << id;
+        }
+        // In a play script the run goes on, as after a file that does not load.
+        const Outcome play = Call(RunPlay, {"--level", "137"}, std::string("level ") + id + "\nsolved\n");
+        EXPECT_EQ(play.status, kFailed) << id;
+        EXPECT_EQ(play.err, "no level " + std::string(id) + " " + says) << id;
+        EXPECT_EQ(play.out, "false\n") << id;
+    }
+    EXPECT_FALSE(std::ifstream(::testing::TempDir() + "never.png").good());
+    // Not a number at all is a usage error, as before.
+    EXPECT_EQ(Call(RunPlay, {"--level", "137"}, "level twelve\n").status, kUsage);
 }
 
 TEST(CliDump, PlacedFirstPiecesShowInTheProgress)

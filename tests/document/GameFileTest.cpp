@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <sys/resource.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -306,21 +307,34 @@ TEST_F(GameFiles, AWriteThatCannotStartSaysWhy)
 }
 
 // What a save killed between naming its temporary file and the rename
-// leaves behind goes with the next save; nothing else does.
+// leaves behind goes with the next save, however recent; a temporary file
+// that a running save holds, and nothing else, stays.
 TEST_F(GameFiles, TheNextSaveRemovesAKilledSavesLeftoverOnly)
 {
     const std::string path = Write("game.otr", "old");
     const std::string leftover = Write(".game.otr.ostrel-Ab3xYz", "a complete game");
-    const std::string fresh = Write(".game.otr.ostrel-Q1w2E3", "a save running now");
+    const std::string recent = Write(".game.otr.ostrel-R4t5Y6", "killed a second ago");
+    const std::string running = Write(".game.otr.ostrel-Q1w2E3", "a save running now");
     const std::string players = Write("game.otr.backup", "the player's own copy");
     const std::string otherGame = Write(".other.otr.ostrel-Ab3xYz", "another game's leftover");
     const timespec hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
-    for (const std::string& old : {leftover, players, otherGame})
+    const timespec secondAgo[2] = {{time(nullptr) - 1, 0}, {time(nullptr) - 1, 0}};
+    for (const std::string& old : {leftover, players, otherGame, running})
         ASSERT_EQ(utimensat(AT_FDCWD, old.c_str(), hourAgo, 0), 0);
+    ASSERT_EQ(utimensat(AT_FDCWD, recent.c_str(), secondAgo, 0), 0);
+    // The lock a save in another instance holds on its temporary file.
+    const int held = open(running.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
 
     GameFile file;
     ASSERT_TRUE(file.Write(path, "new")) << file.Reason();
     EXPECT_EQ(ReadWhole(path), "new");
     EXPECT_EQ(Names(folder), (std::vector<std::string>{".game.otr.ostrel-Q1w2E3", ".other.otr.ostrel-Ab3xYz",
                                                         "game.otr", "game.otr.backup"}));
+    close(held);
+
+    // Once that instance is gone, its lock is too.
+    ASSERT_TRUE(file.Write(path, "newer")) << file.Reason();
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{".other.otr.ostrel-Ab3xYz", "game.otr", "game.otr.backup"}));
 }

@@ -170,7 +170,7 @@ def main():
         # Quit; the game has no file of its own, so the question comes: No.
         xdotool("key", "ctrl+q")
         time.sleep(1.0)
-        xdotool("key", "Escape")
+        xdotool("key", "alt+n")  # Esc would be Cancel and keep the game running
         play_save_quit.wait_for_exit(game, "Ctrl+Q")
         conf = open(os.path.join(home, ".config", "Lumetra", "Ostrel.conf")).read()
         if not re.search(r"^last_game=138$", conf, re.M):

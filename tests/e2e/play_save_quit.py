@@ -233,7 +233,8 @@ def main():
         with open(target, "rb") as f:
             saved = f.read()
         level = subprocess.run([program, "--version"], capture_output=True, text=True)
-        if not saved.startswith(b'<BOARD NUMROWS="2" NUMCOLS="8" HEIGHT="9.0">\r\n') or \
+        # The BOARD tag may carry the time played after the board's own attributes.
+        if not re.match(rb'<BOARD NUMROWS="2" NUMCOLS="8" HEIGHT="9.0"( PLAYED="\d+")?>\r\n', saved) or \
                 not saved.endswith(b"</BOARD>\r\n"):
             fail("the saved game is not a 2 x 8 board document:\n" + saved.decode(errors="replace"))
         if any(not line.endswith(b"\r") for line in saved.split(b"\n")[:-1]):

@@ -2,6 +2,7 @@
 // PNG file, which the test decodes and looks at.
 #include <png.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include "GlTestSupport.h"
@@ -24,12 +27,13 @@ struct CliRun {
     std::string err;
 };
 
-CliRun RunCli(const std::string& arguments)
+// prefix: a command the program runs under, such as prlimit.
+CliRun RunCli(const std::string& arguments, const std::string& prefix = "")
 {
     const fs::path errFile = fs::path(::testing::TempDir()) /
                              ("render-stderr-" +
                               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt");
-    const std::string command = std::string(OSTREL_CLI) + " " + arguments + " 2>" + errFile.string();
+    const std::string command = prefix + std::string(OSTREL_CLI) + " " + arguments + " 2>" + errFile.string();
     const int raw = std::system(command.c_str());
     CliRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -206,6 +210,67 @@ TEST_F(RenderCommand, WritesTheWholePictureOrLeavesTheOldFile)
     EXPECT_EQ(image->width, 64);
     EXPECT_EQ(Files(), std::vector<std::string>{"picture.png"});
     EXPECT_EQ(fs::status(out).permissions() & fs::perms::others_read, fs::perms::others_read);
+}
+
+// The picture goes only into a regular file: a device, a FIFO, a folder or a
+// link to one of them stays as it was, and the refusal names the target.
+TEST_F(RenderCommand, WritesOnlyRegularFiles)
+{
+    const fs::path device = dir / "device";
+    const bool haveDevice = mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder");
+    fs::create_symlink(device, dir / "device-link");
+    fs::create_symlink(dir / "fifo", dir / "fifo-link");
+    struct Case {
+        const char* name;
+        const char* reason;
+        fs::file_type stays;
+    } cases[] = {
+        {"device", "not a regular file", fs::file_type::character},
+        {"device-link", "not a regular file", fs::file_type::character},
+        {"fifo", "not a regular file", fs::file_type::fifo},
+        {"fifo-link", "not a regular file", fs::file_type::fifo},
+        {"folder", "Is a directory", fs::file_type::directory},
+    };
+    for (const Case& c : cases) {
+        if (!haveDevice && std::string(c.name).rfind("device", 0) == 0)
+            continue;  // making a device node needs the right to
+        const fs::path target = dir / c.name;
+        const CliRun run = RunCli("render --level 137 --size 32x24 --out " + target.string());
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_EQ(run.err, target.string() + ": " + c.reason + "\n") << c.name;
+        EXPECT_EQ(fs::status(target).type(), c.stays) << c.name;
+    }
+    if (haveDevice) {
+        EXPECT_TRUE(fs::is_symlink(dir / "device-link"));
+    }
+    EXPECT_TRUE(fs::is_empty(dir / "folder"));
+
+    // A link to a regular file is followed: the file gets the picture.
+    std::ofstream(dir / "old.png") << "old picture";
+    fs::create_symlink(dir / "old.png", dir / "picture-link.png");
+    const CliRun linked = RunCli("render --level 137 --size 32x24 --out " + (dir / "picture-link.png").string());
+    EXPECT_EQ(linked.status, 0) << linked.err;
+    EXPECT_TRUE(fs::is_symlink(dir / "picture-link.png"));
+    ASSERT_TRUE(ReadPng(dir / "old.png"));
+    EXPECT_EQ(ReadPng(dir / "old.png")->width, 32);
+}
+
+// Over the file-size limit the write fails with a message, the old file stays
+// and the program is not killed.
+TEST_F(RenderCommand, AFileSizeLimitIsAFailedWrite)
+{
+    const fs::path out = dir / "picture.png";
+    std::ofstream(out) << "old picture";
+    const CliRun run = RunCli("render --level 141 --size 640x480 --out " + out.string(), "prlimit --fsize=1000 ");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, out.string() + ": " + std::strerror(EFBIG) + "\n");
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "old picture");
+    EXPECT_EQ(Files(), std::vector<std::string>{"picture.png"});
 }
 
 TEST_F(RenderCommand, RefusesWrongArguments)

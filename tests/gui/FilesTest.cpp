@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <csignal>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -52,6 +53,13 @@ protected:
 
     QString folder;
 };
+
+std::string Document(const Board& board)
+{
+    std::ostringstream text;
+    board.Write(text);
+    return text.str();
+}
 
 QString Expected(const QString& path)
 {
@@ -144,19 +152,21 @@ TEST_F(Files, SaveAsFillsTheRecentFileListOfFour)
     EXPECT_EQ(StoredString(QStringLiteral("Recent File List/File4")), Expected(Path("c&d.otr")));
 }
 
-TEST_F(Files, OpenLoadsAGameWithoutAskingAboutTheOneOnTheBoard)
+TEST_F(Files, OpenLoadsAGameOnceTheOneOnTheBoardIsSeenTo)
 {
     const QString path = SavedLevel(QStringLiteral("six.otr"), 141);
     GameRun run;
     run.Start();
     run.prompter.openChoices = {QString(), path};
-    run.Key(Qt::Key_O, Qt::ControlModifier);  // cancelled
+    run.Key(Qt::Key_O, Qt::ControlModifier);  // cancelled: nothing asked
+    EXPECT_TRUE(run.prompter.questions.isEmpty());
     EXPECT_TRUE(Entries(run).isEmpty());
     EXPECT_FALSE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE));
 
+    run.prompter.answers = {false};
     run.Key(Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(run.prompter.openFilters.last(), QLatin1String("Ostrel Game Files (*.otr)"));
-    EXPECT_TRUE(run.prompter.questions.isEmpty());
+    EXPECT_EQ(run.prompter.questions.size(), 1);
     EXPECT_EQ(run.App().GetCurrentGameFile(), Expected(path));
     // The old board turns away before the new one is read.
     EXPECT_TRUE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE));
@@ -176,7 +186,7 @@ TEST_F(Files, ClosingWithoutAGameFileAsksAndYesOffersSaveAs)
         QString chosen;  // empty: the dialog is cancelled
     };
     const QString path = Path(QStringLiteral("closing.otr"));
-    for (const Case& c : {Case{false, {}}, Case{true, {}}, Case{true, path}}) {
+    for (const Case& c : {Case{false, {}}, Case{true, path}}) {
         ClearSettings();
         QFile::remove(path);
         GameRun run;
@@ -184,7 +194,7 @@ TEST_F(Files, ClosingWithoutAGameFileAsksAndYesOffersSaveAs)
         run.prompter.answers = {c.yes};
         if (c.yes)
             run.prompter.saveChoices = {c.chosen};
-        run.Quit();  // the program closes whatever the answers
+        run.Quit();
         ASSERT_EQ(run.prompter.questions.size(), 1);
         EXPECT_EQ(run.prompter.questions.front(),
                   QLatin1String("Do you want to save the changes you made to the current game?"));
@@ -192,6 +202,138 @@ TEST_F(Files, ClosingWithoutAGameFileAsksAndYesOffersSaveAs)
         EXPECT_EQ(run.prompter.saveRequests.size(), c.yes ? 1u : 0u);
         EXPECT_EQ(QFileInfo::exists(path), !c.chosen.isEmpty());
     }
+}
+
+// Cancel in the save question, or in the Save As dialog its Yes opens,
+// stops what asked: the game, its board and the files stay as they were.
+TEST_F(Files, CancellingTheSaveQuestionStopsWhatAsked)
+{
+    const QString other = SavedLevel(QStringLiteral("other.otr"), 141);
+    struct Case {
+        const char* how;
+        std::function<void(GameRun&)> ask;
+    };
+    const Case asks[] = {
+        {"closing", [](GameRun& run) { run.Key(Qt::Key_Q, Qt::ControlModifier); }},
+        {"Open",
+         [&](GameRun& run) {
+             run.prompter.openChoices = {other};
+             run.Key(Qt::Key_O, Qt::ControlModifier);
+         }},
+    };
+    for (const Case& c : asks) {
+        for (const bool viaSaveAs : {false, true}) {
+            ClearSettings();
+            GameRun run;
+            run.Start();
+            MovePieceThree(run);
+            const std::string before = Document(run.TheBoard());
+            if (viaSaveAs) {
+                run.prompter.threeWay = {Prompter::Answer::Yes};
+                run.prompter.saveChoices = {QString()};
+            } else {
+                run.prompter.threeWay = {Prompter::Answer::Cancel};
+            }
+            c.ask(run);
+            EXPECT_EQ(run.prompter.questions.size(), 1) << c.how;
+            ASSERT_TRUE(run.Frame().isVisible()) << c.how;
+            EXPECT_FALSE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE)) << c.how;
+            EXPECT_EQ(Document(run.TheBoard()), before) << c.how;
+            EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("Novice 1 — Ostrel")) << c.how;
+            EXPECT_EQ(ReadFileText(other).toLatin1(), LevelText(141)) << c.how;
+            EXPECT_TRUE(Entries(run).isEmpty()) << c.how;
+            run.prompter.answers = {false};
+            run.Quit();
+        }
+    }
+}
+
+// Open and a recent entry ask as New Game does: a game with a file is saved
+// into it, one without is asked about, and No opens the file.
+TEST_F(Files, OpeningAsksFirst)
+{
+    const QString first = SavedLevel(QStringLiteral("first.otr"), 140);
+    const QString second = SavedLevel(QStringLiteral("second.otr"), 141);
+    GameRun run;
+    run.Start();
+    run.prompter.answers = {false};
+    run.prompter.openChoices = {first};
+    run.Key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(run.prompter.questions.size(), 1);
+    ASSERT_TRUE(run.WaitSettled());
+    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("first.otr — Ostrel"));
+
+    // With a file of its own the game is saved into it, without a question.
+    const Vec3 moved = MovePieceThree(run);
+    run.prompter.openChoices = {second};
+    run.Key(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(run.WaitSettled());
+    EXPECT_EQ(run.prompter.questions.size(), 1);
+    EXPECT_TRUE(ReadFileText(first).contains(QStringLiteral("POSX=\"%1\"").arg(double(moved.x), 0, 'f', 1)));
+
+    // The recent entry for first.otr: second.otr, moved, is saved first.
+    const Vec3 movedSecond = MovePieceThree(run);
+    ASSERT_EQ(Entries(run).size(), 2);
+    run.Frame().RecentFileActions()[1]->trigger();
+    ASSERT_TRUE(run.WaitSettled());
+    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("first.otr — Ostrel"));
+    EXPECT_TRUE(
+        ReadFileText(second).contains(QStringLiteral("POSX=\"%1\"").arg(double(movedSecond.x), 0, 'f', 1)));
+    run.Quit();
+}
+
+// After a saved game is solved, the puzzle that follows is a new game: its
+// file keeps its own puzzle, and closing asks.
+TEST_F(Files, TheNextLevelAfterASolveIsNotWrittenIntoTheSolvedGamesFile)
+{
+    const QString path = SavedLevel(QStringLiteral("solved.otr"), 137);
+    StoreString(QStringLiteral("Recent File List/File1"), path);
+    GameRun run;
+    run.Start();
+    ASSERT_TRUE(run.WaitSettled());
+    ASSERT_EQ(run.Frame().windowTitle(), QStringLiteral("solved.otr — Ostrel"));
+    for (int number = 5; number >= 1; --number)
+        run.PutPieceHome(number);
+    ASSERT_TRUE(run.WaitSettled());
+    ASSERT_EQ(run.Frame().windowTitle(), QStringLiteral("Novice 2 — Ostrel"));
+    EXPECT_TRUE(run.Frame().m_bNeedsFileName);
+
+    // Save asks for a name; cancelled, nothing is written.
+    run.prompter.saveChoices = {QString()};
+    run.Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(run.prompter.saveRequests.size(), 1u);
+    run.prompter.answers = {false};
+    run.Quit();
+    EXPECT_EQ(run.prompter.questions.size(), 1);
+    EXPECT_EQ(ReadFileText(path).toLatin1(), LevelText(137));
+}
+
+// A saved game that can never be finished still opens as it is, and a
+// message names the file and what is wrong.
+TEST_F(Files, AGameThatCannotBeFinishedIsNamedAfterLoading)
+{
+    QByteArray truncated = LevelText(137);
+    truncated.truncate(truncated.indexOf("</PIECE>") + int(sizeof("</PIECE>")));
+    const QString path = Path(QStringLiteral("truncated.otr"));
+    WriteFileText(path, truncated);
+    const QString whole = SavedLevel(QStringLiteral("whole.otr"), 138);
+    GameRun run;
+    run.Start(path);
+    ASSERT_TRUE(run.WaitSettled());
+    ASSERT_TRUE(WaitUntil([&] { return !run.prompter.told.isEmpty(); }, 3000));
+    ASSERT_EQ(run.prompter.told.size(), 1);
+    const QString told = run.prompter.told.front();
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QLatin1String("can never be finished: trias not covered by any piece: "))) << told.toStdString();
+    EXPECT_EQ(run.TheBoard().pieces.Count(), 1);
+
+    // A whole game opens without a word.
+    run.prompter.openChoices = {whole};
+    run.Key(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(run.WaitSettled());
+    QTest::qWait(50);
+    EXPECT_EQ(run.prompter.told.size(), 1);
+    run.Quit();
 }
 
 TEST_F(Files, ClosingWithAGameFileSavesIntoItWithoutAsking)
@@ -442,11 +584,13 @@ TEST_F(Files, AGameFileOverwrittenWithSomethingElseIsDroppedAtStart)
     run.Start();
     EXPECT_EQ(run.TheBoard().Rows(), 2);  // the current level instead
     EXPECT_EQ(Entries(run), QStringList({Path(QStringLiteral("older.otr"))}));
-    // older.otr does not exist: it is the current game file now, and closing
-    // writes the game into it, as a deleted game file is written again.
+    // older.otr does not exist: it heads the list, but the level on the board
+    // is not its game, so closing asks rather than writing the level there.
+    run.prompter.answers = {false};
     run.Quit();
+    EXPECT_EQ(run.prompter.questions.size(), 1);
     EXPECT_EQ(ReadFileText(path), QLatin1String("a shopping list"));
-    EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("older.otr"))));
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("older.otr"))));
 }
 
 // After a new game the previous game's file is never written silently.
@@ -513,6 +657,7 @@ TEST_F(Files, OpeningAFileAfterNewGameSavesIntoThatFile)
     };
     for (const Case& c : cases) {
         run.Frame().m_bNeedsFileName = true;  // as each New Game leaves it
+        run.prompter.answers = {false};        // so the game on the board is asked about
         c.open();
         EXPECT_FALSE(run.Frame().m_bNeedsFileName) << c.how;
         ASSERT_TRUE(run.WaitSettled()) << c.how;
@@ -526,6 +671,7 @@ TEST_F(Files, OpeningAFileAfterNewGameSavesIntoThatFile)
 
     // Closing saves into it too, without asking.
     run.Frame().m_bNeedsFileName = true;
+    run.prompter.answers = {false};
     run.prompter.openChoices = {path};
     run.Key(Qt::Key_O, Qt::ControlModifier);
     ASSERT_TRUE(run.WaitSettled());
@@ -544,6 +690,7 @@ TEST_F(Files, SavingWhileAGameIsTurningInKeepsThatGame)
     {
         GameRun run;
         run.Start();
+        run.prompter.answers = {false};
         run.prompter.openChoices = {path};
         run.Key(Qt::Key_O, Qt::ControlModifier);
         ASSERT_TRUE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE));

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "ScriptedPrompter.h"
 #include "app/CKorvanView.h"
@@ -17,6 +18,12 @@
 #include "model/Board.h"
 #include "model/Piece.h"
 #include "model/Tria.h"
+
+// Failed comparisons of texts print the text, not its bytes.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace ostrel::test {
 

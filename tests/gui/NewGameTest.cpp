@@ -167,7 +167,7 @@ TEST_F(NewGame, OpensOnTheNextLevelAndCancelLeavesTheGameButShowsItsSizeAgain)
     // Nothing changed in the game, and nothing was asked.
     EXPECT_TRUE(run.prompter.questions.isEmpty());
     EXPECT_EQ(run.App().GetCurrentLevel(), 137);
-    EXPECT_FALSE(run.Frame().m_bNeedsFileName);
+    EXPECT_TRUE(run.Frame().m_bNeedsFileName) << "the level on the board still has no file of its own";
     EXPECT_FALSE(run.View().Timers().IsRunning(CKorvanView::TIMER_LOAD_LEVEL));
     EXPECT_EQ(Document(run.TheBoard()), before);
     // The game's board told the status bar its size again.

@@ -6,12 +6,18 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QFile>
+#include <QTemporaryDir>
 #include <climits>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "GameRun.h"
 #include "platform/Profile.h"
 #include "platform/QueuedNotifier.h"
 #include "platform/RecentFileList.h"
+#include "platform/StoredState.h"
 #include "platform/ReticleCursor.h"
 #include "platform/TimerTable.h"
 #include "platform/WindowPlacement.h"
@@ -85,6 +91,142 @@ TEST(Platform, ProfileValuesFallBackWhenMissingOrNotNumbers)
     EXPECT_EQ(profile.GetProfileInt(QStringLiteral("window"), QStringLiteral("left"), 7), 7);
     EXPECT_EQ(profile.GetProfileInt(QStringLiteral("window"), QStringLiteral("top"), 7), -40);
     ClearSettings();
+}
+
+// Only a regular file holds the settings: anything else in its place is
+// never read in a way that could wait, never written through, and named
+// with the reason.
+TEST(Platform, ASettingsFileThatIsNoRegularFileIsLeftAlone)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString folder = scratch.path();
+    const QByteArray regular = QFile::encodeName(folder + "/regular.conf");
+    {
+        QFile file(QString::fromLocal8Bit(regular));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[user]\nlast_game=140\n");
+    }
+    const QByteArray node = QFile::encodeName(folder + "/node");
+    const bool haveDevice = mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder + "/fifo.conf").constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("folder.conf")));
+    ASSERT_EQ(symlink(node.constData(), QFile::encodeName(folder + "/device-link.conf").constData()), 0);
+    ASSERT_EQ(symlink(regular.constData(), QFile::encodeName(folder + "/regular-link.conf").constData()), 0);
+    ASSERT_EQ(symlink("gone/x.conf", QFile::encodeName(folder + "/dangling.conf").constData()), 0);
+    {
+        QFile huge(folder + "/huge.conf");
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(2 * 1024 * 1024));
+    }
+    struct Case {
+        const char* name;
+        const char* problem;  // empty: used
+        int lastGame;         // as read
+        mode_t type;          // what the name is afterwards (through a link)
+    } cases[] = {
+        {"regular.conf", "", 140, S_IFREG},
+        {"regular-link.conf", "", 145, S_IFREG},  // as the case before left the file
+        {"absent.conf", "", 137, S_IFREG},
+        {"fifo.conf", "it is a FIFO (named pipe)", 137, S_IFIFO},
+        {"folder.conf", "it is a folder", 137, S_IFDIR},
+        {"device-link.conf", "it is a symbolic link to a device", 137, S_IFCHR},
+        {"dangling.conf", "it is a symbolic link to nothing", 137, 0},
+        {"huge.conf", "it is too large to be a settings file", 137, S_IFREG},
+    };
+    alarm(60);  // a FIFO opened the blocking way would stall here
+    for (const Case& c : cases) {
+        if (!haveDevice && std::string(c.name) == "device-link.conf")
+            continue;  // making a device node needs the right to
+        const QString path = folder + QLatin1Char('/') + QLatin1String(c.name);
+        Profile profile;
+        EXPECT_EQ(profile.UseFile(path), !*c.problem) << c.name;
+        EXPECT_EQ(profile.Problem(), QLatin1String(c.problem)) << c.name;
+        EXPECT_EQ(profile.Location(), path);
+        EXPECT_EQ(profile.GetProfileInt(QStringLiteral("user"), QStringLiteral("last_game"), 137), c.lastGame)
+            << c.name;
+        profile.WriteProfileInt(QStringLiteral("user"), QStringLiteral("last_game"), 145);
+        EXPECT_EQ(profile.Flush(), !*c.problem) << c.name;
+        struct stat after {};
+        const bool there = stat(QFile::encodeName(path).constData(), &after) == 0;
+        EXPECT_EQ(there ? after.st_mode & S_IFMT : 0, c.type) << c.name;
+    }
+    alarm(0);
+    // The links that were used or refused are links still.
+    for (const char* link : {"regular-link.conf", "device-link.conf", "dangling.conf"}) {
+        struct stat info {};
+        ASSERT_EQ(lstat(QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(link)).constData(), &info), 0);
+        EXPECT_TRUE(S_ISLNK(info.st_mode)) << link;
+    }
+    EXPECT_FALSE(QDir(folder).exists(QStringLiteral("gone")));
+    EXPECT_TRUE(QDir(folder + "/folder.conf").isEmpty());
+    Profile reread;
+    ASSERT_TRUE(reread.UseFile(QString::fromLocal8Bit(regular)));
+    EXPECT_EQ(reread.GetProfileInt(QStringLiteral("user"), QStringLiteral("last_game"), 0), 145);
+
+    // Replaced by a FIFO during the run: nothing is written into it.
+    const QString swapped = folder + "/swapped.conf";
+    Profile profile;
+    ASSERT_TRUE(profile.UseFile(swapped));
+    profile.WriteProfileInt(QStringLiteral("user"), QStringLiteral("last_game"), 141);
+    ASSERT_EQ(mkfifo(QFile::encodeName(swapped).constData(), 0600), 0);
+    alarm(60);
+    EXPECT_FALSE(profile.Flush());
+    alarm(0);
+    EXPECT_EQ(profile.Problem(), QLatin1String("it is a FIFO (named pipe)"));
+}
+
+// Every number the settings give is checked against the range it can have;
+// out of range, it reads as the window's own value.
+TEST(Platform, StoredNumbersOutOfRangeReadAsDefaults)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString path = scratch.filePath(QStringLiteral("state.conf"));
+    WindowPlacement current;
+    current.left = 10;
+    current.top = 20;
+    current.right = 810;
+    current.bottom = 620;
+    struct Case {
+        const char* key;
+        const char* value;
+        int StoredState::*level;  // the level, or
+        int WindowPlacement::*member;  // a placement field
+        int expected;
+    } cases[] = {
+        {"user/last_game", "140", &StoredState::lastLevel, nullptr, 140},
+        {"user/last_game", "148", &StoredState::lastLevel, nullptr, 148},
+        {"user/last_game", "149", &StoredState::lastLevel, nullptr, 148},
+        {"user/last_game", "200", &StoredState::lastLevel, nullptr, 148},
+        {"user/last_game", "2147483647", &StoredState::lastLevel, nullptr, 148},
+        {"user/last_game", "136", &StoredState::lastLevel, nullptr, 137},
+        {"user/last_game", "-2147483648", &StoredState::lastLevel, nullptr, 137},
+        {"window/left", "-300", nullptr, &WindowPlacement::left, -300},
+        {"window/left", "99999999", nullptr, &WindowPlacement::left, 10},
+        {"window/bottom", "-2147483648", nullptr, &WindowPlacement::bottom, 620},
+        {"window/show", "3", nullptr, &WindowPlacement::showCmd, 3},
+        {"window/show", "12", nullptr, &WindowPlacement::showCmd, 1},
+        {"window/show", "-1", nullptr, &WindowPlacement::showCmd, 1},
+        {"window/flags", "2", nullptr, &WindowPlacement::flags, 2},
+        {"window/flags", "4096", nullptr, &WindowPlacement::flags, 0},
+        {"window/maxx", "-1", nullptr, &WindowPlacement::maxX, -1},
+        {"window/maxx", "1000000", nullptr, &WindowPlacement::maxX, -1},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            const QStringList parts = QString::fromLatin1(c.key).split(QLatin1Char('/'));
+            file.write(QStringLiteral("[%1]\n%2=%3\n").arg(parts[0], parts[1], QLatin1String(c.value)).toUtf8());
+        }
+        Profile profile;
+        ASSERT_TRUE(profile.UseFile(path));
+        const StoredState state = StoredState::Read(profile, current);
+        const int read = c.level ? state.*c.level : state.placement.*c.member;
+        EXPECT_EQ(read, c.expected) << c.key << "=" << c.value;
+    }
 }
 
 TEST(Platform, TheRecentFileListKeepsFourDistinctFilesMostRecentFirst)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QThread>
 #include <atomic>
@@ -16,6 +17,7 @@
 #include "app/CRandomPuzzleDlg.h"
 #include "app/CRecordsDlg.h"
 #include "app/Resource.h"
+#include "document/GameNotes.h"
 #include "solver/BoardSnapshot.h"
 #include "solver/DailyPuzzle.h"
 #include "solver/GradedGenerator.h"
@@ -210,6 +212,43 @@ TEST_F(RandomPuzzle, TheChosenSizePiecesAndSeedStartLikeALevel)
     run.Quit();
 }
 
+// Enter in a field chooses what the field shows: with its puzzle made,
+// that is OK, not a puzzle made again.
+TEST_F(RandomPuzzle, EnterInThePiecesFieldPressesOk)
+{
+    RunDialog([&](CRandomPuzzleDlg& dlg) {
+        // The labels show their mnemonics as underlines, not as ampersands.
+        QStringList labels;
+        for (QLabel* label : dlg.findChildren<QLabel*>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(QStringLiteral("S&eed:"))) << labels.join(QLatin1Char('|')).toStdString();
+        for (QLabel* label : dlg.findChildren<QLabel*>()) {
+            if (label->text() == QStringLiteral("S&eed:")) {
+                EXPECT_EQ(label->buddy(), &dlg.SeedBox());
+            }
+        }
+
+        Choose(dlg, {6, 6, 12, 321});
+        const std::string made = Document(*dlg.Preview()->GetBoard());
+        bool remade = false;
+        QObject::connect(&dlg.OkButton(), &QPushButton::clicked, &dlg, [&] { remade = !dlg.IsReady(); });
+        run.prompter.answers = {false};
+        dlg.PiecesBox().setFocus();
+        QTest::keyClick(&dlg.PiecesBox(), Qt::Key_Return);
+        EXPECT_FALSE(remade);
+        EXPECT_EQ(Document(*dlg.Preview()->GetBoard()), made);
+    });
+    ASSERT_TRUE(run.WaitSettled());
+    // Named by its size, pieces, its own grade and the seed.
+    const QString title = run.Frame().windowTitle();
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Random 6×6, 12 pieces, ")) &&
+                title.endsWith(QStringLiteral(", seed 321 — Ostrel")))
+        << title.toStdString();
+    EXPECT_EQ(Document(run.TheBoard()), Generated(6, 6, 12, 321));
+    run.prompter.answers = {false};
+    run.Quit();
+}
+
 TEST_F(RandomPuzzle, CancelLeavesTheGameAndStopsAPuzzleBeingMade)
 {
     const std::string before = Document(run.TheBoard());
@@ -297,23 +336,84 @@ TEST_F(RandomPuzzle, SolvingOneTellsTheTimeKeepsTheRecordAndBringsTheNextSeed)
 TEST_F(RandomPuzzle, ItSavesAndOpensAsAnyGame)
 {
     StartRandom({6, 4, 8, 31});
+    // Named as started: size, pieces, the puzzle's own grade and seed.
+    const QString name = run.Frame().windowTitle().chopped(QStringLiteral(" — Ostrel").size());
     const QString folder = FreshFolder(QStringLiteral("random"));
     const QString path = QDir(folder).filePath(QStringLiteral("shared.otr"));
     run.prompter.saveChoices = {path};
     run.Key(Qt::Key_S, Qt::ControlModifier);  // no file yet: Save asks for a name
-    // The file holds the puzzle document and nothing else.
-    EXPECT_EQ(ReadFileText(path).toStdString(), Generated(6, 4, 8, 31));
-    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("shared.otr — Ostrel"));
+    // The file holds the puzzle document, with its notes on which random
+    // puzzle it is.
+    const std::string saved = ReadFileText(path).toStdString();
+    const GameNotes notes = GameNotes::Read(saved);
+    ASSERT_TRUE(notes.random.has_value());
+    EXPECT_EQ(*notes.random, (GameNotes::Random{6, 4, 8, 31, GameNotes::kAnyGrade, false}));
+    const QString title = QStringLiteral("shared.otr (%1) — Ostrel").arg(name);
+    EXPECT_EQ(run.Frame().windowTitle(), title);
 
     run.App().SetCurrentLevel(140);
     run.View().Loader().StartLevel(140);
     ASSERT_TRUE(run.WaitSettled());
+    run.prompter.answers = {false};
     run.prompter.openChoices = {path};
     run.Key(Qt::Key_O, Qt::ControlModifier);
     ASSERT_TRUE(run.WaitSettled());
     EXPECT_EQ(Document(run.TheBoard()), Generated(6, 4, 8, 31));
-    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("shared.otr — Ostrel"));
+    EXPECT_EQ(run.Frame().windowTitle(), title);
     run.Quit();
+}
+
+// A saved random puzzle reopens as itself: named as that puzzle, its clock
+// going on from the time played, its solve kept in the records and followed
+// by the next seed.
+TEST_F(RandomPuzzle, ASavedOneReopensAsItselfWithItsTime)
+{
+    StartRandom({2, 8, 3, 7});
+    const QString name = run.Frame().windowTitle().chopped(QStringLiteral(" — Ostrel").size());
+    ASSERT_TRUE(name.startsWith(QStringLiteral("Random 2×8, 3 pieces, ")) && name.endsWith(QStringLiteral(", seed 7")))
+        << name.toStdString();
+    ms now{100'000};
+    Session().SetTimeSource([&] { return now; });
+    ASSERT_TRUE(WaitUntil([&] { return Session().Clock().IsRunning(); }, 5000));
+    now += ms(65'000);
+    const QString path = QDir(FreshFolder(QStringLiteral("random-notes"))).filePath(QStringLiteral("r.otr"));
+    run.prompter.saveChoices = {path};
+    run.Key(Qt::Key_S, Qt::ControlModifier);
+    const GameNotes notes = GameNotes::Read(ReadFileText(path).toStdString());
+    EXPECT_EQ(notes.random, (GameNotes::Random{2, 8, 3, 7, GameNotes::kAnyGrade, false}));
+    EXPECT_EQ(notes.secondsPlayed, 65);
+
+    // Another puzzle, then the file again.
+    run.View().Loader().StartLevel(140);
+    ASSERT_TRUE(run.WaitSettled());
+    run.prompter.answers = {false};
+    run.prompter.openChoices = {path};
+    run.Key(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(run.WaitSettled());
+    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("r.otr (%1) — Ostrel").arg(name));
+    EXPECT_EQ(Session().SecondsPlayed(), 65);
+    ASSERT_TRUE(WaitUntil([&] { return Session().Clock().IsRunning(); }, 5000));
+    now += ms(10'000);
+
+    const auto solution = PositionSolver(BoardSnapshot::Take(run.TheBoard())).Solve(ExactCover::Limits{});
+    ASSERT_TRUE(solution.Solvable());
+    for (std::size_t i = 0; i + 1 < solution.moves.size(); ++i)
+        ASSERT_TRUE(SolutionPlayer::Play(run.TheBoard(), solution.moves[i]));
+    PlayByMouse(solution.moves.back());
+    EXPECT_EQ(Message(), name + QStringLiteral(" solved in 1:15, the first time"));
+    EXPECT_EQ(StoredInt(QStringLiteral("records/random2x8_3_best")), 75);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const QString title = run.Frame().windowTitle();
+            return title.startsWith(QStringLiteral("Random 2×8, 3 pieces, ")) &&
+                   title.endsWith(QStringLiteral(", seed 8 — Ostrel"));
+        },
+        kMakeTimeout));
+    ASSERT_TRUE(run.WaitSettled());
+    run.prompter.answers = {false};
+    run.Quit();
+    // The file keeps the game as it was saved.
+    EXPECT_EQ(GameNotes::Read(ReadFileText(path).toStdString()), notes);
 }
 
 // The grade and uniqueness chosen by keys make the puzzle the generator
@@ -416,6 +516,19 @@ TEST_F(RandomPuzzle, TheDailyPuzzleIsNamedByItsDateAndASolveCountsInTheStreak)
         << run.Frame().windowTitle().toStdString();
     ASSERT_TRUE(run.WaitSettled());
     EXPECT_EQ(Document(run.TheBoard()), DailyPuzzle::Make(weekAgo).made.document);
+
+    // Saved and reopened, it is still that day's puzzle.
+    const QString dayName = run.Frame().windowTitle().chopped(QStringLiteral(" — Ostrel").size());
+    const QString path = QDir(FreshFolder(QStringLiteral("daily-notes"))).filePath(QStringLiteral("day.otr"));
+    run.prompter.saveChoices = {path};
+    run.Key(Qt::Key_S, Qt::ControlModifier);
+    run.View().Loader().StartLevel(140);
+    ASSERT_TRUE(run.WaitSettled());
+    run.prompter.answers = {false};
+    run.prompter.openChoices = {path};
+    run.Key(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(run.WaitSettled());
+    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("day.otr (%1) — Ostrel").arg(dayName));
     run.prompter.answers = {false};
     run.Quit();
 }

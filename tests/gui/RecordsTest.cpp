@@ -2,6 +2,8 @@
 // Records, and the New Game buttons' tips.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QTest>
@@ -71,6 +73,57 @@ TEST(Records, TimesAreShownInMinutesAndSecondsAndHours)
                  {-5, "0:00"}};
     for (const auto& c : cases)
         EXPECT_EQ(Records::FormatTime(c.seconds), QLatin1String(c.text)) << c.seconds;
+}
+
+// A hand-edited settings file: only records of kinds the game can make,
+// with numbers a game can give, are read; the rest reads as no record.
+TEST(Records, JunkRecordsReadAsNone)
+{
+    ClearSettings();
+    struct Case {
+        const char* key;
+        const char* best;
+        const char* solved;
+        bool kept;
+    } cases[] = {
+        {"level140", "95", "2", true},
+        {"level141", "2147483647", "1", false},    // 596523:14:07
+        {"level142", "3599999", "1", true},        // 999:59:59
+        {"level143", "3600000", "1", false},
+        {"level144", "-1", "3", false},
+        {"level145", "60", "-2147483648", false},
+        {"level146", "60", "10000000", false},
+        {"level147", "60", "9999999", true},
+        {"random6x6_12", "300", "2", true},
+        {"random999x999_5", "12", "1", false},     // no such size
+        {"random6x6_99", "12", "1", false},        // more pieces than that size takes
+        {"random6x6_4", "12", "1", false},         // fewer
+        {"random6x5_10", "12", "1", false},
+        {"random10x12_44", "12", "1", true},
+    };
+    for (const Case& c : cases) {
+        StoreString(QStringLiteral("records/%1_best").arg(QLatin1String(c.key)), QLatin1String(c.best));
+        StoreString(QStringLiteral("records/%1_solved").arg(QLatin1String(c.key)), QLatin1String(c.solved));
+    }
+    Profile profile;
+    Records records(OpenProfile(profile));
+    for (const Case& c : cases) {
+        const Records::Entry entry = records.Get(QLatin1String(c.key));
+        const Records::Entry expected =
+            c.kept ? Records::Entry{QByteArray(c.best).toInt(), QByteArray(c.solved).toInt()} : Records::Entry{-1, 0};
+        EXPECT_EQ(entry, expected) << c.key;
+    }
+    const std::vector<Records::RandomKind> kinds = records.RandomKinds();
+    ASSERT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(std::make_tuple(kinds[0].rows, kinds[0].cols, kinds[0].pieces), std::make_tuple(6, 6, 12));
+    EXPECT_EQ(std::make_tuple(kinds[1].rows, kinds[1].cols, kinds[1].pieces), std::make_tuple(10, 12, 44));
+
+    // A record at its limits stays there rather than running past them.
+    EXPECT_EQ(records.Add(QStringLiteral("level147"), INT_MAX), (Records::Entry{60, 9999999}));
+    EXPECT_EQ(records.Get(QStringLiteral("level147")), (Records::Entry{60, 9999999}));
+    EXPECT_EQ(records.Add(QStringLiteral("level148"), INT_MAX), (Records::Entry{-1, 0}));
+    EXPECT_EQ(records.Get(QStringLiteral("level148")), (Records::Entry{Records::kMaxSeconds, 1}));
+    ClearSettings();
 }
 
 TEST(Records, KeepTheBestTimeAndCountEverySolve)

@@ -34,6 +34,21 @@ public:
         return answer;
     }
 
+    // Answered from threeWay, else from answers as Yes or No; a question
+    // asked with none scripted fails the test.
+    Answer AskYesNoCancel(QWidget* owner, const QString& caption, const QString& text) override
+    {
+        if (threeWay.empty())
+            return AskYesNo(owner, caption, text) ? Answer::Yes : Answer::No;
+        if (whenAsked)
+            whenAsked();
+        captions.append(caption);
+        questions.append(text);
+        const Answer answer = threeWay.front();
+        threeWay.pop_front();
+        return answer;
+    }
+
     void Tell(QWidget*, const QString& caption, const QString& text) override
     {
         if (whenTold)
@@ -62,6 +77,7 @@ public:
     std::function<void()> whenTold;
     // Answers in order; an empty choice is a cancelled dialog.
     std::deque<bool> answers;
+    std::deque<Answer> threeWay;
     std::deque<QString> openChoices;
     std::deque<QString> saveChoices;
 

@@ -103,6 +103,36 @@ TEST_F(SessionEnd, EachSignalSavesTheGameAndTheSettingsWithoutAsking)
     }
 }
 
+// A game file another program changed since it was opened is not written
+// over: Save asks, and a signal saves the game beside it under a new name.
+TEST_F(SessionEnd, AFileChangedElsewhereIsNotOverwrittenSilently)
+{
+    const QString path = SavedLevel(QStringLiteral("game.otr"), 137);
+    StoreString(QStringLiteral("Recent File List/File1"), path);
+    GameRun run;
+    run.Start();
+    ASSERT_TRUE(run.WaitSettled());
+    const QString moved = MovePieceThree(run);
+    // Another window saves its own game into the file.
+    WriteFileText(path, LevelText(140));
+
+    // Cancel: nothing written.
+    run.prompter.threeWay = {Prompter::Answer::Cancel};
+    run.Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(run.prompter.questions.size(), 1);
+    EXPECT_TRUE(run.prompter.questions.front().startsWith(
+        QLatin1String("The file was changed by another program since it was opened")));
+    EXPECT_EQ(ReadFileText(path).toLatin1(), LevelText(140));
+
+    // A signal: the other version stays, the game goes beside it.
+    EXPECT_EQ(RunUntilTheGameEnds([] { raise(SIGTERM); }), 0);
+    EXPECT_EQ(run.prompter.questions.size(), 1);
+    EXPECT_EQ(ReadFileText(path).toLatin1(), LevelText(140));
+    const QString beside = QDir(folder).filePath(QStringLiteral("game (2).otr"));
+    EXPECT_TRUE(ReadFileText(beside).contains(moved)) << moved.toStdString();
+    EXPECT_EQ(StoredString(QStringLiteral("Recent File List/File1")), beside);
+}
+
 // A game without a file of its own is written nowhere; above all not into
 // the file of the game before it.
 TEST_F(SessionEnd, AGameWithoutAFileOfItsOwnIsWrittenNowhere)

@@ -204,7 +204,11 @@ TEST_F(Settings, TheLastGameFileWinsOverTheLastLevelWhileItIsThere)
     EXPECT_EQ(run.TheBoard().Cols(), 8);  // level 140
     EXPECT_EQ(run.TheBoard().pieces.Count(), 10);
     EXPECT_EQ(run.App().GetCurrentGameFile(), path);  // still listed
+    // The level is not that file's game: closing asks, and No writes nothing.
+    run.prompter.answers = {false};
     run.Quit();
+    EXPECT_EQ(run.prompter.questions.size(), 1);
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(Settings, AFileOnTheCommandLineOpensFirstAndHeadsTheList)
@@ -244,17 +248,22 @@ TEST_F(Settings, IdsBelowTheFirstLevelLoadTheFirstLevelAndAreStoredAsIt)
     }
 }
 
+// Solving the last level stores the id after it; that, and any larger id a
+// hand-edited file gives, reads as the last level.
 TEST_F(Settings, IdsAboveTheLastLevelLoadTheLastLevel)
 {
-    ClearSettings();
-    StoreInt(QStringLiteral("user/last_game"), 149);
-    GameRun run;
-    run.Start();
-    EXPECT_EQ(run.TheBoard().Rows(), 10);  // level 148: 10 x 12
-    EXPECT_EQ(run.TheBoard().Cols(), 12);
-    EXPECT_EQ(run.App().GetCurrentLevel(), 149);
-    run.prompter.answers = {false};
-    run.Quit();
+    for (const int stored : {149, 200, INT_MAX}) {
+        ClearSettings();
+        StoreInt(QStringLiteral("user/last_game"), stored);
+        GameRun run;
+        run.Start();
+        EXPECT_EQ(run.TheBoard().Rows(), 10) << stored;  // level 148: 10 x 12
+        EXPECT_EQ(run.TheBoard().Cols(), 12) << stored;
+        EXPECT_EQ(run.App().GetCurrentLevel(), 148) << stored;
+        run.prompter.answers = {false};
+        run.Quit();
+        EXPECT_EQ(StoredInt(QStringLiteral("user/last_game")), 148) << stored;
+    }
 }
 
 // A placement is kept in the screen's own pixels, so that it comes back at

@@ -134,6 +134,7 @@ TEST_F(PlayUndo, OpeningAGameLeavesNothingToUndo)
     ASSERT_TRUE(UndoOffered());
     const QString path = FreshFolder(QStringLiteral("undo-open")) + QStringLiteral("/141.otr");
     WriteFileText(path, LevelText(141));
+    run.prompter.answers = {false};  // the game on the board has no file
     run.prompter.openChoices = {path};
     run.Command(ID_FILE_OPEN);
     ASSERT_TRUE(run.WaitSettled());

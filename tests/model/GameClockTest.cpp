@@ -47,5 +47,18 @@ TEST(GameClock, ATimeSourceSteppingBackAddsNothing)
     EXPECT_EQ(clock.Elapsed(ms(8000)), ms(0));
 }
 
+TEST(GameClock, ResetToAGameAlreadyPlayedGoesOnFromThere)
+{
+    GameClock clock;
+    clock.SetRunning(true, ms(1000));
+    clock.ResetTo(ms(65000));
+    EXPECT_FALSE(clock.IsRunning());
+    EXPECT_EQ(clock.Elapsed(ms(9000)), ms(65000));
+    clock.SetRunning(true, ms(10000));
+    EXPECT_EQ(clock.Elapsed(ms(15000)), ms(70000));
+    clock.ResetTo(ms(-5000));  // nothing below zero
+    EXPECT_EQ(clock.Elapsed(ms(20000)), ms(0));
+}
+
 }  // namespace
 }  // namespace ostrel::test

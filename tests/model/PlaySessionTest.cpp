@@ -490,3 +490,42 @@ TEST_F(SessionTest, KnowsThePuzzleItsClockAndWhetherThePositionChangedSinceSaved
     EXPECT_EQ(session.Clock().Elapsed(5000ms), 0ms);
     EXPECT_FALSE(session.ChangedSinceSaved());
 }
+
+// What is said of the board lasts until the next change the player sees:
+// each of these moves the change count on; choosing a piece and saving do not.
+TEST_F(SessionTest, EveryMoveUndoRedoAndNewPuzzleCountsAsAChange)
+{
+    board.SelectPiece(2);
+    session.Drag(1, 0);
+    session.Drop();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool changes;
+    } cases[] = {
+        {"choosing a piece", [&] { board.SelectPiece(1); }, false},
+        {"saving", [&] { session.Saved("/tmp/game.otr"); }, false},
+        {"undo", [&] { session.Undo(); }, true},
+        {"redo", [&] { session.Redo(); }, true},
+        {"a press", [&] { session.Press(); }, true},
+        {"the let-go", [&] { session.Release(nullptr); }, true},
+        {"a keyboard step", [&] { session.StepCurrent(1, 0); }, true},
+        {"a turn-over begun", [&] { session.StartTurnOver(PlaySession::Axis::X); }, true},
+        {"a scripted drag", [&] { session.Drag(0.5f, 0); }, true},
+        {"a new puzzle", [&] { session.Loaded(PuzzleOnBoard::Level(140)); }, true},
+    };
+    for (const auto& c : cases) {
+        const std::uint64_t before = session.Changes();
+        c.act();
+        EXPECT_EQ(session.Changes() != before, c.changes) << c.what;
+    }
+}
+
+TEST_F(SessionTest, AnEmptyBoardIsNeverSolved)
+{
+    Board empty;
+    PlaySession nothing(empty);
+    EXPECT_FALSE(nothing.IsSolved());
+    EXPECT_FALSE(empty.IsSolved());
+    EXPECT_FALSE(nothing.LetGo(nullptr)) << "a let-go on an empty board solves nothing";
+}

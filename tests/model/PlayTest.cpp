@@ -92,7 +92,7 @@ TEST_F(PlayTest, ProgressIsRoundedDownAndAbsentWithoutTrias)
     empty.SetNotifier(&notes);
     empty.PostProgress();
     EXPECT_TRUE(notes.posted.empty());
-    EXPECT_TRUE(empty.IsSolved());  // vacuously
+    EXPECT_FALSE(empty.IsSolved()) << "a board without trias is no puzzle solved";
     EXPECT_TRUE(notes.posted.empty());
 
     // Ten trias of 48 covered: 1000 / 48 = 20.

@@ -1,0 +1,25 @@
+// PuzzleProblems: why a document, read onto a board, is not a puzzle that
+// can be finished: no board, PART tags that name no free tria, pieces that
+// were not read, trias that belong to no piece. The game tells the player
+// after a file loads, and ostrel-cli check prints the same words.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "document/PuzzleReader.h"
+
+namespace ostrel {
+
+class Board;
+
+class PuzzleProblems {
+public:
+    // One sentence fragment a problem, in the order found; empty for a
+    // puzzle that can be finished. board: what report's reading built.
+    static std::vector<std::string> Find(const Board& board, const PuzzleReader::Report& report);
+    // The problems joined with "; ".
+    static std::string Join(const std::vector<std::string>& problems);
+};
+
+}  // namespace ostrel
