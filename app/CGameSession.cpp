@@ -63,6 +63,8 @@ QString CGameSession::RecordKey(const PuzzleOnBoard& puzzle)
     case PuzzleOnBoard::Kind::Daily:
         return Records::DailyKey(puzzle.GetDay());
     case PuzzleOnBoard::Kind::File:
+    case PuzzleOnBoard::Kind::Designed:
+    case PuzzleOnBoard::Kind::Code:
     case PuzzleOnBoard::Kind::None:
         break;
     }
@@ -276,8 +278,9 @@ void CGameSession::OnSolved()
     }
     if (OnBoard().GetKind() == PuzzleOnBoard::Kind::Random)
         StartNextRandom();
-    else if (OnBoard().GetKind() == PuzzleOnBoard::Kind::Daily)
-        return;  // one a day: the solved board stays until the player picks another
+    else if (OnBoard().GetKind() == PuzzleOnBoard::Kind::Daily || OnBoard().GetKind() == PuzzleOnBoard::Kind::Designed ||
+             OnBoard().GetKind() == PuzzleOnBoard::Kind::Code)
+        return;  // a puzzle of its own: the solved board stays until the player picks another
     else if (m_pView)
         m_pView->Loader().StartNextLevel();
 }

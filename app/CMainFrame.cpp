@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -14,15 +15,18 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/CDesignerWindow.h"
 #include "app/CGameSession.h"
 #include "app/CKorvanView.h"
 #include "app/CNewGameDlg.h"
 #include "app/CPuzzleApp.h"
+#include "app/CPuzzleCodeDlg.h"
 #include "app/CRandomPuzzleDlg.h"
 #include "app/CRecordsDlg.h"
 #include "app/LevelToolTips.h"
 #include "app/Resource.h"
 #include "document/GameFile.h"
+#include "document/PuzzleCode.h"
 #include "model/Board.h"
 #include "platform/Prompter.h"
 #include "platform/WindowPlacement.h"
@@ -68,7 +72,14 @@ CMainFrame::CMainFrame(CPuzzleApp& app)
     CreateMenus();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // A frame deleted without being closed first still hides as its window
+    // goes, after its members: the session must not watch that, nor the board
+    // post to the notifier that has gone by then.
+    removeEventFilter(m_pSession);
+    m_pView->SetNotifier(nullptr);
+}
 
 void CMainFrame::OnCreate()
 {
@@ -118,6 +129,13 @@ void CMainFrame::CreateMenus()
                                 tr("Start today's puzzle, the same for every player, easiest on Mondays"));
     daily->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
     connect(daily, &QAction::triggered, this, &CMainFrame::OnFileDailyPuzzle);
+    QAction* design = AddCommand(m_pFileMenu, ID_FILE_DESIGN_PUZZLE, tr("D&esign Puzzle..."),
+                                 tr("Make a puzzle of your own: paint pieces and see at once whether it can be solved"));
+    design->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(design, &QAction::triggered, this, &CMainFrame::OnFileDesignPuzzle);
+    QAction* backToDesign = AddCommand(m_pFileMenu, ID_FILE_BACK_TO_DESIGN, tr("&Back to Design"),
+                                       tr("Return to the designer from the designed puzzle you are playing"));
+    connect(backToDesign, &QAction::triggered, this, &CMainFrame::OnFileBackToDesign);
     QAction* open = AddCommand(m_pFileMenu, ID_FILE_OPEN, tr("&Open"), tr("Open an existing Ostrel game file"));
     open->setShortcuts(StandardKeys(QKeySequence::Open, "Ctrl+O"));
     connect(open, &QAction::triggered, this, &CMainFrame::OnFileOpen);
@@ -128,6 +146,16 @@ void CMainFrame::CreateMenus()
         AddCommand(m_pFileMenu, ID_FILE_SAVE_AS, tr("Save &As"), tr("Save the current game in a new Ostrel file"));
     saveAs->setShortcuts(StandardKeys(QKeySequence::SaveAs, "Ctrl+Shift+S"));
     connect(saveAs, &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
+    m_pFileMenu->addSeparator();
+    QAction* copyCode = AddCommand(m_pFileMenu, ID_FILE_COPY_CODE, tr("&Copy Puzzle Code"),
+                                   tr("Put a short code of the puzzle on the board, as it started, on the clipboard"));
+    copyCode->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(copyCode, &QAction::triggered, this, &CMainFrame::OnFileCopyCode);
+    QAction* openCode = AddCommand(m_pFileMenu, ID_FILE_OPEN_CODE, tr("Open P&uzzle Code..."),
+                                   tr("Start the puzzle of a code someone sent you"));
+    openCode->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    connect(openCode, &QAction::triggered, this, &CMainFrame::OnFileOpenCode);
+    connect(m_pFileMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateFileCommands);
     m_pFileMenu->addSeparator();
     m_pRecentPlaceholder = AddCommand(m_pFileMenu, ID_FILE_MRU_FILE1, tr("&Recent Game"), tr("Recent File"));
     m_pRecentPlaceholder->setEnabled(false);
@@ -195,8 +223,12 @@ void CMainFrame::CreateMenus()
 
     UpdateRecentFileMenu();
     UpdateViewChecks();
-    m_pView->SetCommandsListener([this] { UpdateEditCommands(); });
+    m_pView->SetCommandsListener([this] {
+        UpdateEditCommands();
+        UpdateFileCommands();
+    });
     UpdateEditCommands();
+    UpdateFileCommands();
 }
 
 void CMainFrame::UpdateEditCommands()
@@ -205,6 +237,12 @@ void CMainFrame::UpdateEditCommands()
         m_pUndo->setEnabled(m_pView->CanUndo());
     if (m_pRedo)
         m_pRedo->setEnabled(m_pView->CanRedo());
+}
+
+void CMainFrame::UpdateFileCommands()
+{
+    if (QAction* back = FindCommand(ID_FILE_BACK_TO_DESIGN))
+        back->setEnabled(m_pDesigner && m_pSession->OnBoard().GetKind() == PuzzleOnBoard::Kind::Designed);
 }
 
 void CMainFrame::OnEditUndo()
@@ -525,6 +563,86 @@ void CMainFrame::StartDailyPuzzle(std::int64_t day)
     m_pSession->StartDaily(day);
 }
 
+void CMainFrame::OnFileDesignPuzzle()
+{
+    if (!m_pDesigner) {
+        // The designer starts on the size of the board in the game.
+        const Board* board = m_pView->GetBoard();
+        m_pDesigner = new CDesignerWindow(m_app.GetPrompter(), board ? board->Rows() : 0, board ? board->Cols() : 0,
+                                          this);
+        m_pDesigner->SetPlayHandler([this](const std::string& document, const PuzzleOnBoard::Shape& shape) {
+            PlayDesign(document, shape);
+        });
+    }
+    m_pDesigner->show();
+    m_pDesigner->raise();
+    m_pDesigner->activateWindow();
+    UpdateFileCommands();
+}
+
+void CMainFrame::OnFileBackToDesign()
+{
+    OnFileDesignPuzzle();
+}
+
+void CMainFrame::PlayDesign(const std::string& document, const PuzzleOnBoard::Shape& shape)
+{
+    // As for a new level: the game on the board may be saved first (Cancel
+    // keeps it, and the designer stays), and the design's game has no file
+    // of its own yet.
+    if (!AskToSave())
+        return;
+    m_bNeedsFileName = true;
+    m_pView->Loader().StartDocument(document, PuzzleOnBoard::Designed(shape));
+    if (m_pDesigner)
+        m_pDesigner->hide();
+    raise();
+    activateWindow();
+    m_pView->setFocus();
+}
+
+void CMainFrame::OnFileCopyCode()
+{
+    PuzzleDescription puzzle;
+    std::string why;
+    PuzzleCode::Encoded encoded;
+    if (m_pView->Loader().StartPuzzle(puzzle, why))
+        encoded = PuzzleCode::Encode(puzzle);
+    else
+        encoded.error = why;
+    if (!encoded.ok) {
+        m_app.GetPrompter().Tell(this, kTitle,
+                                 tr("The puzzle on the board has no code: %1.").arg(QString::fromStdString(encoded.error)));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(encoded.code));
+    m_wndStatusBar.showMessage(
+        tr("The puzzle's code is on the clipboard (%1 characters): paste it into a message.").arg(encoded.code.size()));
+}
+
+void CMainFrame::OnFileOpenCode()
+{
+    CPuzzleCodeDlg dlg(this);
+    // A code on the clipboard is offered at once.
+    const QString clipboard = QGuiApplication::clipboard()->text().trimmed();
+    if (clipboard.startsWith(QLatin1String(PuzzleCode::kMark)))
+        dlg.SetCodeText(clipboard);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    StartCodePuzzle(dlg.Decoded());
+}
+
+void CMainFrame::StartCodePuzzle(const PuzzleCode::Decoded& decoded)
+{
+    // As for Open: Cancel keeps the game on the board.
+    if (!AskToSave())
+        return;
+    m_bNeedsFileName = true;
+    m_pView->Loader().StartDocument(
+        decoded.document,
+        PuzzleOnBoard::FromCode({decoded.puzzle.rows, decoded.puzzle.cols, int(decoded.puzzle.pieces.size())}));
+}
+
 void CMainFrame::OnFileOpen()
 {
     const QString path =
@@ -625,7 +743,9 @@ void CMainFrame::OnNotification(const Notification& notification)
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     m_app.StorePlacement(GetWindowPlacement(*this));
-    if (AskToSave())
+    // The design is the player's work as much as the game; Cancel on
+    // either question keeps the program running.
+    if ((!m_pDesigner || m_pDesigner->AskToSaveDesign()) && AskToSave())
         event->accept();
     else
         event->ignore();

@@ -8,9 +8,12 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "document/PuzzleCode.h"
 #include "model/Notifier.h"
+#include "model/PuzzleOnBoard.h"
 #include "platform/QueuedNotifier.h"
 #include "ui/CCtrlStatus.h"
 
@@ -19,6 +22,7 @@ class QMenu;
 
 namespace ostrel {
 
+class CDesignerWindow;
 class CGameSession;
 class CHelpWindow;
 class CKorvanView;
@@ -80,6 +84,19 @@ public:
     // Asks to save the game on the board, then makes and starts the daily
     // puzzle of a day (from 1970-01-01).
     void StartDailyPuzzle(std::int64_t day);
+    // Shows the puzzle designer, made on first use; the design in it stays
+    // while the player plays it.
+    void OnFileDesignPuzzle();
+    void OnFileBackToDesign();
+    // Starts a designed puzzle's laid-out document as a game.
+    void PlayDesign(const std::string& document, const PuzzleOnBoard::Shape& shape);
+    // The code of the puzzle on the board, as it started, to the clipboard.
+    void OnFileCopyCode();
+    void OnFileOpenCode();
+    // Starts the puzzle a code has been read as.
+    void StartCodePuzzle(const PuzzleCode::Decoded& decoded);
+    // The designer, or null before Design Puzzle was first chosen.
+    CDesignerWindow* GetDesigner() const { return m_pDesigner; }
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
@@ -118,6 +135,8 @@ private:
     void UpdateViewChecks();
     // Undo and Redo are offered only when there is a move to take back or replay.
     void UpdateEditCommands();
+    // Back to Design is offered while a designed puzzle is on the board.
+    void UpdateFileCommands();
     // The board's notifications.
     void OnNotification(const Notification& notification);
     // Tells the player that the game could not be written to path and
@@ -148,6 +167,8 @@ private:
     std::vector<QAction*> m_recentActions;
     // Made when help is first asked for; a child window, deleted with the frame.
     CHelpWindow* m_pHelpWindow = nullptr;
+    // Made when first asked for; a window of its own, deleted with the frame.
+    CDesignerWindow* m_pDesigner = nullptr;
     // Names the puzzle on the board and follows its play; a child object.
     CGameSession* m_pSession = nullptr;
 };

@@ -161,9 +161,22 @@ bool CPuzzleLoader::LoadLevel(int id)
 
 void CPuzzleLoader::AfterLoad(const PuzzleOnBoard& puzzle)
 {
+    m_startPuzzle = {};
+    m_strStartProblem.clear();
+    m_bStartKnown = PuzzleDescription::FromBoard(*m_view.GetBoard(), m_startPuzzle, m_strStartProblem);
     m_view.m_session.Loaded(puzzle);
     m_view.CommandsChanged();
     m_view.RefreshLayout();
+}
+
+bool CPuzzleLoader::StartPuzzle(PuzzleDescription& out, std::string& reason) const
+{
+    if (!m_bStartKnown) {
+        reason = m_strStartProblem;
+        return false;
+    }
+    out = m_startPuzzle;
+    return true;
 }
 
 bool CPuzzleLoader::SetGameFile(const QString& path, QString* reason)

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "document/FileStamp.h"
+#include "document/PuzzleDescription.h"
 #include "model/PuzzleOnBoard.h"
 
 namespace ostrel {
@@ -72,6 +73,11 @@ public:
     // One step of a load timer's turn-away.
     void OnTimer(int id);
 
+    // The puzzle on the board as it was loaded, before any move: what a
+    // puzzle code holds. False, with why in reason, when the board holds no
+    // puzzle a code can carry.
+    bool StartPuzzle(PuzzleDescription& out, std::string& reason) const;
+
     // How many loads (level, file, document) have been asked for so far.
     long LoadRequests() const { return m_nLoadRequests; }
     const QString& GetGameFile() const { return m_strGameFile; }
@@ -103,6 +109,10 @@ private:
     QString m_strStampPath;
     std::optional<FileStamp> m_stamp;
     int m_nLevelBeforeAdvance = 0;
+    // Taken from the board as each puzzle went onto it.
+    PuzzleDescription m_startPuzzle;
+    bool m_bStartKnown = false;
+    std::string m_strStartProblem;
 };
 
 }  // namespace ostrel

@@ -88,6 +88,14 @@ QString PuzzleNames::Name(const PuzzleOnBoard& puzzle)
             .arg(DateText(puzzle.GetDay()), GradeName(puzzle.GetGrade()));
     case PuzzleOnBoard::Kind::File:
         return FileName(puzzle.GetFile());
+    case PuzzleOnBoard::Kind::Designed: {
+        const PuzzleOnBoard::Shape& shape = puzzle.GetShape();
+        return Tr("Designed %1×%2, %3 pieces").arg(shape.rows).arg(shape.cols).arg(shape.pieces);
+    }
+    case PuzzleOnBoard::Kind::Code: {
+        const PuzzleOnBoard::Shape& shape = puzzle.GetShape();
+        return Tr("Puzzle code %1×%2, %3 pieces").arg(shape.rows).arg(shape.cols).arg(shape.pieces);
+    }
     case PuzzleOnBoard::Kind::None:
         break;
     }

@@ -24,8 +24,9 @@ public:
     static QString DateText(std::int64_t day);
 
     // The puzzle's name: "Novice 3", "Random 10×12, 19 pieces, Expert, seed
-    // 4711" (the puzzle's grade), "Daily puzzle 2026-12-15, Medium", or the
-    // saved game's file name.
+    // 4711" (the puzzle's grade), "Daily puzzle 2026-12-15, Medium",
+    // "Designed 2×8, 4 pieces", "Puzzle code 10×12, 19 pieces", or the saved
+    // game's file name.
     static QString Name(const PuzzleOnBoard& puzzle);
     // The window title: the file the game was saved to or opened from (for
     // a random puzzle with its name beside it), else the puzzle's name, and

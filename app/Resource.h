@@ -28,6 +28,10 @@ inline constexpr int ID_VIEW_ZOOM_OUT = 32811;
 inline constexpr int ID_VIEW_FIT = 32812;
 inline constexpr int ID_VIEW_FULL_SCREEN = 32813;
 inline constexpr int ID_HELP_HOW_TO_PLAY = 32814;
+inline constexpr int ID_FILE_DESIGN_PUZZLE = 32795;
+inline constexpr int ID_FILE_BACK_TO_DESIGN = 32796;
+inline constexpr int ID_FILE_COPY_CODE = 32797;
+inline constexpr int ID_FILE_OPEN_CODE = 32798;
 inline constexpr int ID_HELP_FINDER = 57667;
 inline constexpr int ID_APP_ABOUT = 57664;
 

@@ -37,4 +37,20 @@ PuzzleOnBoard PuzzleOnBoard::File(const std::string& path)
     return puzzle;
 }
 
+PuzzleOnBoard PuzzleOnBoard::Designed(Shape shape)
+{
+    PuzzleOnBoard puzzle;
+    puzzle.kind = Kind::Designed;
+    puzzle.shape = shape;
+    return puzzle;
+}
+
+PuzzleOnBoard PuzzleOnBoard::FromCode(Shape shape)
+{
+    PuzzleOnBoard puzzle;
+    puzzle.kind = Kind::Code;
+    puzzle.shape = shape;
+    return puzzle;
+}
+
 }  // namespace ostrel

@@ -1,6 +1,7 @@
 // PuzzleOnBoard: which puzzle the board holds as the player knows it: a
 // built-in level, a random puzzle of some size, pieces, grade and seed, a
-// day's daily puzzle, or a saved game's document. The window layer gives it its names.
+// day's daily puzzle, a saved game's document, a puzzle the player designed,
+// or one read from a puzzle code. The window layer gives it its names.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,7 @@ namespace ostrel {
 
 class PuzzleOnBoard {
 public:
-    enum class Kind { None, Level, Random, File, Daily };
+    enum class Kind { None, Level, Random, File, Daily, Designed, Code };
     // A grade as PuzzleGrade numbers them, or any grade.
     static constexpr int kAnyGrade = -1;
     // What a random puzzle is made from; the same kind with the same seed is
@@ -23,6 +24,13 @@ public:
         bool unique = false;    // only the homes and their mirror image tile the board
         bool operator==(const RandomKind&) const = default;
     };
+    // The board and piece count of a designed puzzle or one from a code.
+    struct Shape {
+        int rows = 0;
+        int cols = 0;
+        int pieces = 0;
+        bool operator==(const Shape&) const = default;
+    };
 
     static PuzzleOnBoard Level(int id);
     // grade: the puzzle's own, when known.
@@ -31,6 +39,8 @@ public:
     static PuzzleOnBoard Daily(std::int64_t day, int grade);
     // path: UTF-8, as the window layer names files.
     static PuzzleOnBoard File(const std::string& path);
+    static PuzzleOnBoard Designed(Shape shape);
+    static PuzzleOnBoard FromCode(Shape shape);
 
     Kind GetKind() const { return kind; }
     int GetLevel() const { return level; }
@@ -38,6 +48,7 @@ public:
     std::uint64_t GetSeed() const { return seed; }
     int GetGrade() const { return grade; }
     std::int64_t GetDay() const { return day; }
+    const Shape& GetShape() const { return shape; }
     // The file the game was opened from or last saved to; empty for none.
     const std::string& GetFile() const { return file; }
     // The game has been saved to path: it is named by the file from now on,
@@ -53,6 +64,7 @@ private:
     std::uint64_t seed = 0;
     int grade = kAnyGrade;
     std::int64_t day = 0;
+    Shape shape;
     std::string file;
 };
 

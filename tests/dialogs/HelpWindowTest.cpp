@@ -21,10 +21,12 @@ QString ReadPage(const QString& name)
 
 TEST(HelpPages, EveryTopicIsThereAndEveryLinkLeadsToAPage)
 {
-    // Contents, how to play, controls, menus, levels, saving and opening.
+    // Contents, how to play, controls, menus, levels, saving and opening,
+    // designing and codes.
     const QStringList pages = {QStringLiteral("index.html"),    QStringLiteral("play.html"),
                                QStringLiteral("controls.html"), QStringLiteral("menus.html"),
-                               QStringLiteral("levels.html"),   QStringLiteral("files.html")};
+                               QStringLiteral("levels.html"),   QStringLiteral("files.html"),
+                               QStringLiteral("design.html")};
     const QRegularExpression href(QStringLiteral("href=\"([^\"#]+)"));
     QSet<QString> linkedFromContents;
     for (const QString& name : pages) {
