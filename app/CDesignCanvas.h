@@ -4,6 +4,7 @@
 // and Space paints the tria under it.
 #pragma once
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QPointF>
 #include <QPolygonF>
@@ -15,6 +16,8 @@ namespace ostrel {
 class PuzzleDesign;
 
 class CDesignCanvas : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CDesignCanvas)
+
 public:
     explicit CDesignCanvas(QWidget* parent = nullptr);
 

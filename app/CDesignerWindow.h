@@ -5,6 +5,7 @@
 // Cancel), and Play, Save Design and Open Design.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -32,6 +33,8 @@ class CDesignCanvas;
 class Prompter;
 
 class CDesignerWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CDesignerWindow)
+
 public:
     // The count of ways stops here; more is no puzzle anyway.
     static constexpr std::uint64_t kCountLimit = 1000;

@@ -4,6 +4,7 @@
 // ever reaches the board.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "document/PuzzleCode.h"
@@ -15,6 +16,8 @@ class QPlainTextEdit;
 namespace ostrel {
 
 class CPuzzleCodeDlg : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(CPuzzleCodeDlg)
+
 public:
     explicit CPuzzleCodeDlg(QWidget* parent = nullptr);
 

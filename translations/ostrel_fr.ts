@@ -42,6 +42,234 @@
     </message>
 </context>
 <context>
+    <name>CDesignCanvas</name>
+    <message>
+        <source>Design board</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDesignerWindow</name>
+    <message>
+        <source>1 tria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 trias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle Designer — Ostrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows × %2 columns (%3 trias)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Board:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paint a piece of its own from now on (N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Eraser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take trias out of their pieces; a stroke with the right button erases too (E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished">&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Take back the last stroke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished">&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Paint the last stroke taken back again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Design...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a saved design or game to design on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Design...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the design as a puzzle file that any Ostrel opens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation type="unfinished">&amp;Jouer</translation>
+    </message>
+    <message>
+        <source>Lay the pieces out around the board and play the design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag over the trias to paint the current piece. Arrows move the cursor, Space paints under it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Verdict&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop counting the ways; the ways found so far are shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to put the design you are making aside? Its pieces are lost unless you have saved it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Painting piece %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting the ways...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pieces yet: paint trias into pieces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot be solved yet: %1 in no piece.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not counted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count cancelled after %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least %1: the player has many ways to go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 ways: the pieces cannot tile the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 ways: exactly 2, the puzzle and its mirror. A good puzzle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, counted exactly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every tria is in a piece.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in no piece.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each piece is connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piece %1 is in parts that do not share an edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: larger than any piece of the built-in levels (%2 trias): piece %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: a single tria: piece %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More ways than the puzzle and its mirror: the player may find a way you did not mean.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every tria must be in a piece before the design can be played: %1 in none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design cannot be played yet:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the puzzle you are designing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not an Ostrel game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrel Game Files (*.otr);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrel could not open
+%1
+
+%2</source>
+        <translation type="unfinished">Ostrel n&apos;a pas pu ouvrir
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Ostrel Files (*.otr)</source>
+        <translation type="unfinished">Fichiers Ostrel (*.otr)</translation>
+    </message>
+    <message>
+        <source>The design could not be saved to
+%1
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CGameSession</name>
     <message>
         <source>Time spent on this puzzle</source>
@@ -152,6 +380,18 @@
     <message>
         <source>Looking for a hint for piece %1...</source>
         <translation>Recherche d&apos;un indice pour la pièce %1...</translation>
+    </message>
+    <message>
+        <source>Turn the current piece over left to right (Left or Right arrow key)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the current piece over top to bottom (Up or Down arrow key)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no room around the board for the pieces: widen the window</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -388,6 +628,86 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
 
 L&apos;écraser (Oui), l&apos;enregistrer sous un autre nom (Non) ou annuler&#xa0;?</translation>
     </message>
+    <message>
+        <source>D&amp;esign Puzzle...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a puzzle of your own: paint pieces and see at once whether it can be solved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back to Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to the designer from the designed puzzle you are playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put a short code of the puzzle on the board, as it started, on the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open P&amp;uzzle Code...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the puzzle of a code someone sent you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the board larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the board smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit the board to the window&apos;s height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill the whole screen with the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show how to play, over the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The puzzle on the board has no code: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s code is on the clipboard (%1 characters): paste it into a message.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CNewGameDlg</name>
@@ -405,6 +725,25 @@ L&apos;écraser (Oui), l&apos;enregistrer sous un autre nom (Non) ou annuler&#xa
     </message>
 </context>
 <context>
+    <name>CPuzzleCodeDlg</name>
+    <message>
+        <source>Open Puzzle Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste the puzzle code a friend sent you (it begins with %1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste a puzzle code first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a puzzle code Ostrel can read: %1. Check that it was copied whole and nothing in it was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CRandomPuzzleDlg</name>
     <message>
         <source>Random Puzzle</source>
@@ -416,10 +755,6 @@ L&apos;écraser (Oui), l&apos;enregistrer sous un autre nom (Non) ou annuler&#xa
             <numerusform>%1 × %2 cases (%n tria)</numerusform>
             <numerusform>%1 × %2 cases (%n trias)</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Fewer, larger pieces make a harder puzzle</source>
-        <translation>Des pièces moins nombreuses et plus grandes font un puzzle plus difficile</translation>
     </message>
     <message>
         <source>How much guessing the puzzle takes: Easy puzzles lead the way, Expert ones hide it</source>
@@ -476,6 +811,14 @@ L&apos;écraser (Oui), l&apos;enregistrer sous un autre nom (Non) ou annuler&#xa
     <message>
         <source>Grade: %1</source>
         <translation>Difficulté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 pieces cannot be: this size takes from %2 to %3 pieces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1 to %2 pieces; fewer, larger pieces make a harder puzzle</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -538,6 +881,37 @@ L&apos;écraser (Oui), l&apos;enregistrer sous un autre nom (Non) ou annuler&#xa
     <message>
         <source>Do you want to clear every best time and count of solved puzzles?</source>
         <translation>Voulez-vous effacer tous les meilleurs temps et le nombre de puzzles résolus&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>CWelcomeCard</name>
+    <message>
+        <source>Welcome to Ostrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag a piece onto the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn it over with the arrow keys or the red arrows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover every tria (the small triangles) to solve the puzzle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H gives a hint; Ctrl+Z takes a move back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel or Ctrl++ and Ctrl+- zoom, Ctrl+0 fits; F11 is full screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click or press a key to start.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
