@@ -45,228 +45,232 @@
     <name>CDesignCanvas</name>
     <message>
         <source>Design board</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwurfsbrett</translation>
     </message>
 </context>
 <context>
     <name>CDesignerWindow</name>
     <message>
         <source>1 tria</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tria</translation>
     </message>
     <message>
         <source>%1 trias</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Trias</translation>
     </message>
     <message>
         <source>1 way</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Möglichkeit</translation>
     </message>
     <message>
         <source>%1 ways</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Möglichkeiten</translation>
     </message>
     <message>
         <source>Puzzle Designer — Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle-Designer — Ostrel</translation>
     </message>
     <message>
         <source>%1 rows × %2 columns (%3 trias)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Reihen × %2 Spalten (%3 Trias)</translation>
     </message>
     <message>
         <source>&amp;Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Brett:</translation>
     </message>
     <message>
         <source>&amp;New Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Teil</translation>
     </message>
     <message>
         <source>Paint a piece of its own from now on (N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab jetzt ein eigenes, neues Teil malen (N)</translation>
     </message>
     <message>
         <source>&amp;Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Radier&amp;gummi</translation>
     </message>
     <message>
         <source>Take trias out of their pieces; a stroke with the right button erases too (E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trias aus ihren Teilen nehmen; ein Strich mit der rechten Maustaste radiert ebenfalls (E)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">&amp;Rückgängig</translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Take back the last stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Den letzten Strich zurücknehmen</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished">&amp;Wiederholen</translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Paint the last stroke taken back again</source>
-        <translation type="unfinished"></translation>
+        <translation>Den zuletzt zurückgenommenen Strich wieder malen</translation>
     </message>
     <message>
         <source>&amp;Open Design...</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwurf ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Open a saved design or game to design on</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen gespeicherten Entwurf oder ein Spiel öffnen, um daran weiter zu entwerfen</translation>
     </message>
     <message>
         <source>&amp;Save Design...</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwurf &amp;speichern...</translation>
     </message>
     <message>
         <source>Save the design as a puzzle file that any Ostrel opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Entwurf als Puzzle-Datei speichern, die jedes Ostrel öffnen kann</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished">&amp;Spielen</translation>
+        <translation>S&amp;pielen</translation>
     </message>
     <message>
         <source>Lay the pieces out around the board and play the design</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Teile um das Brett auslegen und den Entwurf spielen</translation>
     </message>
     <message>
         <source>Drag over the trias to paint the current piece. Arrows move the cursor, Space paints under it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieh über die Trias, um das aktuelle Teil zu malen. Die Pfeiltasten bewegen den Cursor, die Leertaste malt die Tria darunter.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Verdict&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Bewertung&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&amp;Cancel Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählung &amp;abbrechen</translation>
     </message>
     <message>
         <source>Stop counting the ways; the ways found so far are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zählen der Möglichkeiten beenden; die bisher gefundenen werden angezeigt</translation>
     </message>
     <message>
         <source>Do you want to put the design you are making aside? Its pieces are lost unless you have saved it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du deinen aktuellen Entwurf beiseitelegen? Seine Teile gehen verloren, wenn du ihn nicht gespeichert hast.</translation>
     </message>
     <message>
         <source>Erasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Radieren</translation>
     </message>
     <message>
         <source>Painting piece %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Malen: Teil %1</translation>
     </message>
     <message>
         <source>Counting the ways...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Möglichkeiten werden gezählt...</translation>
     </message>
     <message>
         <source>No pieces yet: paint trias into pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Teile: Male Trias zu Teilen.</translation>
     </message>
     <message>
         <source>Cannot be solved yet: %1 in no piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht lösbar: %1 in keinem Teil.</translation>
     </message>
     <message>
         <source>Not counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gezählt.</translation>
     </message>
     <message>
         <source>Count cancelled after %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählung nach %1 abgebrochen.</translation>
     </message>
     <message>
         <source>At least %1: the player has many ways to go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens %1: Der Spieler hat viele Wege zur Lösung.</translation>
     </message>
     <message>
         <source>0 ways: the pieces cannot tile the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 Möglichkeiten: Die Teile können das Brett nicht lückenlos bedecken.</translation>
     </message>
     <message>
         <source>2 ways: exactly 2, the puzzle and its mirror. A good puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Möglichkeiten: genau 2, das Puzzle und sein Spiegelbild. Ein gutes Puzzle.</translation>
     </message>
     <message>
         <source>%1, counted exactly.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, genau gezählt.</translation>
     </message>
     <message>
         <source>Every tria is in a piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Tria gehört zu einem Teil.</translation>
     </message>
     <message>
         <source>%1 in no piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in keinem Teil.</translation>
     </message>
     <message>
         <source>Each piece is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Teil hängt zusammen.</translation>
     </message>
     <message>
         <source>Piece %1 is in parts that do not share an edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil %1 besteht aus Stücken ohne gemeinsame Kante.</translation>
     </message>
     <message>
         <source>Warning: larger than any piece of the built-in levels (%2 trias): piece %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: größer als jedes Teil der mitgelieferten Level (%2 Trias): Teil %1.</translation>
     </message>
     <message>
         <source>Warning: a single tria: piece %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: eine einzelne Tria: Teil %1.</translation>
     </message>
     <message>
         <source>More ways than the puzzle and its mirror: the player may find a way you did not mean.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Möglichkeiten als das Puzzle und sein Spiegelbild: Der Spieler findet vielleicht einen Weg, den du nicht beabsichtigt hast.</translation>
     </message>
     <message>
         <source>Every tria must be in a piece before the design can be played: %1 in none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Tria muss zu einem Teil gehören, bevor der Entwurf gespielt werden kann: %1 in keinem.</translation>
     </message>
     <message>
         <source>The design cannot be played yet:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Entwurf kann noch nicht gespielt werden:
+%1</translation>
     </message>
     <message>
         <source>Do you want to save the puzzle you are designing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du das Puzzle speichern, das du entwirfst?</translation>
     </message>
     <message>
         <source>Not an Ostrel game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ostrel-Spiel.</translation>
     </message>
     <message>
         <source>Ostrel Game Files (*.otr);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel-Spieldateien (*.otr);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Ostrel could not open
 %1
 
 %2</source>
-        <translation type="unfinished">Ostrel konnte diese Datei nicht öffnen:
+        <translation>Ostrel konnte diese Datei nicht öffnen:
 %1
 
 %2</translation>
     </message>
     <message>
         <source>Ostrel Files (*.otr)</source>
-        <translation type="unfinished">Ostrel-Dateien (*.otr)</translation>
+        <translation>Ostrel-Dateien (*.otr)</translation>
     </message>
     <message>
         <source>The design could not be saved to
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Entwurf konnte nicht in diese Datei gespeichert werden:
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -383,15 +387,15 @@
     </message>
     <message>
         <source>Turn the current piece over left to right (Left or Right arrow key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Teil von links nach rechts wenden (Pfeiltaste nach links oder rechts)</translation>
     </message>
     <message>
         <source>Turn the current piece over top to bottom (Up or Down arrow key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Teil von oben nach unten wenden (Pfeiltaste nach oben oder unten)</translation>
     </message>
     <message>
         <source>There is no room around the board for the pieces: widen the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Um das Brett ist kein Platz für die Teile: Mach das Fenster breiter</translation>
     </message>
 </context>
 <context>
@@ -630,83 +634,83 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     </message>
     <message>
         <source>D&amp;esign Puzzle...</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle &amp;entwerfen...</translation>
     </message>
     <message>
         <source>Make a puzzle of your own: paint pieces and see at once whether it can be solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein eigenes Puzzle entwerfen: Teile malen und sofort sehen, ob es lösbar ist</translation>
     </message>
     <message>
         <source>&amp;Back to Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu&amp;rück zum Entwurf</translation>
     </message>
     <message>
         <source>Return to the designer from the designed puzzle you are playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom entworfenen Puzzle, das du gerade spielst, zum Designer zurückkehren</translation>
     </message>
     <message>
         <source>&amp;Copy Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle-&amp;Code kopieren</translation>
     </message>
     <message>
         <source>Put a short code of the puzzle on the board, as it started, on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen kurzen Code des Puzzles auf dem Brett, so wie es begonnen hat, in die Zwischenablage legen</translation>
     </message>
     <message>
         <source>Open P&amp;uzzle Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle-Code &amp;laden...</translation>
     </message>
     <message>
         <source>Start the puzzle of a code someone sent you</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Puzzle zu einem Code beginnen, den dir jemand geschickt hat</translation>
     </message>
     <message>
         <source>&amp;Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
         <source>Show the board larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett größer zeigen</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>Show the board smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett kleiner zeigen</translation>
     </message>
     <message>
         <source>&amp;Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einpassen</translation>
     </message>
     <message>
         <source>Fit the board to the window&apos;s height</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett an die Höhe des Fensters anpassen</translation>
     </message>
     <message>
         <source>F&amp;ull Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vollbild</translation>
     </message>
     <message>
         <source>Fill the whole screen with the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel auf dem ganzen Bildschirm zeigen</translation>
     </message>
     <message>
         <source>How to &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielanleitung</translation>
     </message>
     <message>
         <source>Show how to play, over the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielanleitung über dem Brett zeigen</translation>
     </message>
     <message>
         <source>The puzzle on the board has no code: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Puzzle auf dem Brett hat keinen Code: %1.</translation>
     </message>
     <message>
         <source>The puzzle&apos;s code is on the clipboard (%1 characters): paste it into a message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Code des Puzzles ist in der Zwischenablage (%1 Zeichen): Füge ihn in eine Nachricht ein.</translation>
     </message>
 </context>
 <context>
@@ -728,19 +732,19 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     <name>CPuzzleCodeDlg</name>
     <message>
         <source>Open Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle-Code laden</translation>
     </message>
     <message>
         <source>&amp;Paste the puzzle code a friend sent you (it begins with %1):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Füge den Puzzle-Code ein, den dir jemand geschickt hat (er beginnt mit %1):</translation>
     </message>
     <message>
         <source>Paste a puzzle code first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge zuerst einen Puzzle-Code ein.</translation>
     </message>
     <message>
         <source>This is not a puzzle code Ostrel can read: %1. Check that it was copied whole and nothing in it was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Puzzle-Code, den Ostrel lesen kann: %1. Prüfe, ob er vollständig kopiert und nichts daran geändert wurde.</translation>
     </message>
 </context>
 <context>
@@ -814,11 +818,11 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     </message>
     <message>
         <source>%1 pieces cannot be: this size takes from %2 to %3 pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Teile sind nicht möglich: Diese Größe erlaubt %2 bis %3 Teile.</translation>
     </message>
     <message>
         <source>From %1 to %2 pieces; fewer, larger pieces make a harder puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2 Teile; weniger, größere Teile ergeben ein schwereres Puzzle</translation>
     </message>
 </context>
 <context>
@@ -887,31 +891,31 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     <name>CWelcomeCard</name>
     <message>
         <source>Welcome to Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Ostrel</translation>
     </message>
     <message>
         <source>Drag a piece onto the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieh ein Teil auf das Brett.</translation>
     </message>
     <message>
         <source>Turn it over with the arrow keys or the red arrows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wende es mit den Pfeiltasten oder den roten Pfeilen.</translation>
     </message>
     <message>
         <source>Cover every tria (the small triangles) to solve the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedecke jede Tria (die kleinen Dreiecke), um das Puzzle zu lösen.</translation>
     </message>
     <message>
         <source>H gives a hint; Ctrl+Z takes a move back.</source>
-        <translation type="unfinished"></translation>
+        <translation>H gibt einen Hinweis; Ctrl+Z nimmt einen Zug zurück.</translation>
     </message>
     <message>
         <source>Ctrl+wheel or Ctrl++ and Ctrl+- zoom, Ctrl+0 fits; F11 is full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Mausrad oder Ctrl++ und Ctrl+- zoomen, Ctrl+0 passt ein; F11 schaltet auf Vollbild.</translation>
     </message>
     <message>
         <source>Click or press a key to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke oder drücke eine Taste, um zu beginnen.</translation>
     </message>
 </context>
 <context>

@@ -45,228 +45,232 @@
     <name>CDesignCanvas</name>
     <message>
         <source>Design board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero de diseño</translation>
     </message>
 </context>
 <context>
     <name>CDesignerWindow</name>
     <message>
         <source>1 tria</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tria</translation>
     </message>
     <message>
         <source>%1 trias</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trias</translation>
     </message>
     <message>
         <source>1 way</source>
-        <translation type="unfinished"></translation>
+        <translation>1 manera</translation>
     </message>
     <message>
         <source>%1 ways</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 maneras</translation>
     </message>
     <message>
         <source>Puzzle Designer — Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseñador de puzles — Ostrel</translation>
     </message>
     <message>
         <source>%1 rows × %2 columns (%3 trias)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filas × %2 columnas (%3 trias)</translation>
     </message>
     <message>
         <source>&amp;Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tablero:</translation>
     </message>
     <message>
         <source>&amp;New Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva pieza</translation>
     </message>
     <message>
         <source>Paint a piece of its own from now on (N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pintar a partir de ahora una pieza aparte (N)</translation>
     </message>
     <message>
         <source>&amp;Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Goma de &amp;borrar</translation>
     </message>
     <message>
         <source>Take trias out of their pieces; a stroke with the right button erases too (E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sacar trias de sus piezas; un trazo con el botón derecho también borra (E)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">&amp;Deshacer</translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Take back the last stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer el último trazo</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished">&amp;Rehacer</translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Paint the last stroke taken back again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a pintar el último trazo deshecho</translation>
     </message>
     <message>
         <source>&amp;Open Design...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir diseño...</translation>
     </message>
     <message>
         <source>Open a saved design or game to design on</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un diseño o una partida guardados para diseñar sobre ellos</translation>
     </message>
     <message>
         <source>&amp;Save Design...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar diseño...</translation>
     </message>
     <message>
         <source>Save the design as a puzzle file that any Ostrel opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el diseño como un archivo de puzle que cualquier Ostrel puede abrir</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished">&amp;Jugar</translation>
+        <translation>&amp;Jugar</translation>
     </message>
     <message>
         <source>Lay the pieces out around the board and play the design</source>
-        <translation type="unfinished"></translation>
+        <translation>Repartir las piezas alrededor del tablero y jugar el diseño</translation>
     </message>
     <message>
         <source>Drag over the trias to paint the current piece. Arrows move the cursor, Space paints under it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra sobre los trias para pintar la pieza actual. Las flechas mueven el cursor y Espacio pinta debajo de él.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Verdict&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Veredicto&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&amp;Cancel Count</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar recuento</translation>
     </message>
     <message>
         <source>Stop counting the ways; the ways found so far are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el recuento de maneras; se muestran las encontradas hasta ahora</translation>
     </message>
     <message>
         <source>Do you want to put the design you are making aside? Its pieces are lost unless you have saved it.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres dejar a un lado el diseño que estás haciendo? Sus piezas se perderán si no lo has guardado.</translation>
     </message>
     <message>
         <source>Erasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrando</translation>
     </message>
     <message>
         <source>Painting piece %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pintando la pieza %1</translation>
     </message>
     <message>
         <source>Counting the ways...</source>
-        <translation type="unfinished"></translation>
+        <translation>Contando las maneras...</translation>
     </message>
     <message>
         <source>No pieces yet: paint trias into pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay piezas: pinta trias para formar piezas.</translation>
     </message>
     <message>
         <source>Cannot be solved yet: %1 in no piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se puede resolver: %1 sin pieza.</translation>
     </message>
     <message>
         <source>Not counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin contar.</translation>
     </message>
     <message>
         <source>Count cancelled after %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento cancelado: %1 hasta el momento.</translation>
     </message>
     <message>
         <source>At least %1: the player has many ways to go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al menos %1: el jugador tiene muchos caminos posibles.</translation>
     </message>
     <message>
         <source>0 ways: the pieces cannot tile the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 maneras: las piezas no pueden cubrir el tablero.</translation>
     </message>
     <message>
         <source>2 ways: exactly 2, the puzzle and its mirror. A good puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>2 maneras: exactamente 2, el puzle y su imagen especular. Un buen puzle.</translation>
     </message>
     <message>
         <source>%1, counted exactly.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, recuento exacto.</translation>
     </message>
     <message>
         <source>Every tria is in a piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los trias están en una pieza.</translation>
     </message>
     <message>
         <source>%1 in no piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sin pieza.</translation>
     </message>
     <message>
         <source>Each piece is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada pieza forma un solo bloque.</translation>
     </message>
     <message>
         <source>Piece %1 is in parts that do not share an edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pieza %1 está dividida en partes que no comparten ningún lado.</translation>
     </message>
     <message>
         <source>Warning: larger than any piece of the built-in levels (%2 trias): piece %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: más grande que cualquier pieza de los niveles incluidos (%2 trias): pieza %1.</translation>
     </message>
     <message>
         <source>Warning: a single tria: piece %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: un solo tria: pieza %1.</translation>
     </message>
     <message>
         <source>More ways than the puzzle and its mirror: the player may find a way you did not mean.</source>
-        <translation type="unfinished"></translation>
+        <translation>Más maneras que el puzle y su imagen especular: el jugador puede encontrar una solución que no pretendías.</translation>
     </message>
     <message>
         <source>Every tria must be in a piece before the design can be played: %1 in none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los trias deben estar en una pieza para poder jugar el diseño: %1 sin pieza.</translation>
     </message>
     <message>
         <source>The design cannot be played yet:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se puede jugar el diseño:
+%1</translation>
     </message>
     <message>
         <source>Do you want to save the puzzle you are designing?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres guardar el puzle que estás diseñando?</translation>
     </message>
     <message>
         <source>Not an Ostrel game.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una partida de Ostrel.</translation>
     </message>
     <message>
         <source>Ostrel Game Files (*.otr);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de partida de Ostrel (*.otr);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Ostrel could not open
 %1
 
 %2</source>
-        <translation type="unfinished">Ostrel no pudo abrir
+        <translation>Ostrel no pudo abrir
 %1
 
 %2</translation>
     </message>
     <message>
         <source>Ostrel Files (*.otr)</source>
-        <translation type="unfinished">Archivos de Ostrel (*.otr)</translation>
+        <translation>Archivos de Ostrel (*.otr)</translation>
     </message>
     <message>
         <source>The design could not be saved to
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el diseño en
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -383,15 +387,15 @@
     </message>
     <message>
         <source>Turn the current piece over left to right (Left or Right arrow key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear la pieza seleccionada de izquierda a derecha (tecla de flecha izquierda o derecha)</translation>
     </message>
     <message>
         <source>Turn the current piece over top to bottom (Up or Down arrow key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear la pieza seleccionada de arriba abajo (tecla de flecha arriba o abajo)</translation>
     </message>
     <message>
         <source>There is no room around the board for the pieces: widen the window</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sitio alrededor del tablero para las piezas: ensancha la ventana</translation>
     </message>
 </context>
 <context>
@@ -630,83 +634,83 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     </message>
     <message>
         <source>D&amp;esign Puzzle...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dis&amp;eñar puzle...</translation>
     </message>
     <message>
         <source>Make a puzzle of your own: paint pieces and see at once whether it can be solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un puzle propio: pintar piezas y ver al instante si se puede resolver</translation>
     </message>
     <message>
         <source>&amp;Back to Design</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver al diseño</translation>
     </message>
     <message>
         <source>Return to the designer from the designed puzzle you are playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al diseñador desde el puzle diseñado que estás jugando</translation>
     </message>
     <message>
         <source>&amp;Copy Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;piar código del puzle</translation>
     </message>
     <message>
         <source>Put a short code of the puzzle on the board, as it started, on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles un código corto del puzle del tablero, tal como empezó</translation>
     </message>
     <message>
         <source>Open P&amp;uzzle Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir código de p&amp;uzle...</translation>
     </message>
     <message>
         <source>Start the puzzle of a code someone sent you</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar el puzle de un código que te hayan enviado</translation>
     </message>
     <message>
         <source>&amp;Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>Show the board larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el tablero más grande</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;ducir</translation>
     </message>
     <message>
         <source>Show the board smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el tablero más pequeño</translation>
     </message>
     <message>
         <source>&amp;Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;justar a la ventana</translation>
     </message>
     <message>
         <source>Fit the board to the window&apos;s height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el tablero a la altura de la ventana</translation>
     </message>
     <message>
         <source>F&amp;ull Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan&amp;talla completa</translation>
     </message>
     <message>
         <source>Fill the whole screen with the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupar toda la pantalla con el juego</translation>
     </message>
     <message>
         <source>How to &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cómo jugar</translation>
     </message>
     <message>
         <source>Show how to play, over the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cómo se juega, sobre el tablero</translation>
     </message>
     <message>
         <source>The puzzle on the board has no code: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puzle del tablero no tiene código: %1.</translation>
     </message>
     <message>
         <source>The puzzle&apos;s code is on the clipboard (%1 characters): paste it into a message.</source>
-        <translation type="unfinished"></translation>
+        <translation>El código del puzle está en el portapapeles (%1 caracteres): pégalo en un mensaje.</translation>
     </message>
 </context>
 <context>
@@ -728,19 +732,19 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     <name>CPuzzleCodeDlg</name>
     <message>
         <source>Open Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir código de puzle</translation>
     </message>
     <message>
         <source>&amp;Paste the puzzle code a friend sent you (it begins with %1):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pega el código de puzle que te envió un amigo (empieza por %1):</translation>
     </message>
     <message>
         <source>Paste a puzzle code first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero pega un código de puzle.</translation>
     </message>
     <message>
         <source>This is not a puzzle code Ostrel can read: %1. Check that it was copied whole and nothing in it was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este no es un código de puzle que Ostrel pueda leer: %1. Comprueba que se copió entero y que no se cambió nada.</translation>
     </message>
 </context>
 <context>
@@ -814,11 +818,11 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     </message>
     <message>
         <source>%1 pieces cannot be: this size takes from %2 to %3 pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puede haber %1 piezas: este tamaño admite de %2 a %3 piezas.</translation>
     </message>
     <message>
         <source>From %1 to %2 pieces; fewer, larger pieces make a harder puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 a %2 piezas; menos piezas, y más grandes, dan un puzle más difícil</translation>
     </message>
 </context>
 <context>
@@ -887,31 +891,31 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     <name>CWelcomeCard</name>
     <message>
         <source>Welcome to Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Ostrel</translation>
     </message>
     <message>
         <source>Drag a piece onto the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra una pieza al tablero.</translation>
     </message>
     <message>
         <source>Turn it over with the arrow keys or the red arrows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltéala con las teclas de flecha o con las flechas rojas.</translation>
     </message>
     <message>
         <source>Cover every tria (the small triangles) to solve the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubre todos los trias (los triángulos pequeños) para resolver el puzle.</translation>
     </message>
     <message>
         <source>H gives a hint; Ctrl+Z takes a move back.</source>
-        <translation type="unfinished"></translation>
+        <translation>H da una pista; Ctrl+Z deshace un movimiento.</translation>
     </message>
     <message>
         <source>Ctrl+wheel or Ctrl++ and Ctrl+- zoom, Ctrl+0 fits; F11 is full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+rueda o Ctrl++ y Ctrl+- amplían o reducen, Ctrl+0 ajusta a la ventana; F11 pone pantalla completa.</translation>
     </message>
     <message>
         <source>Click or press a key to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic o pulsa una tecla para empezar.</translation>
     </message>
 </context>
 <context>

@@ -45,228 +45,232 @@
     <name>CDesignCanvas</name>
     <message>
         <source>Design board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau de création</translation>
     </message>
 </context>
 <context>
     <name>CDesignerWindow</name>
     <message>
         <source>1 tria</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tria</translation>
     </message>
     <message>
         <source>%1 trias</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trias</translation>
     </message>
     <message>
         <source>1 way</source>
-        <translation type="unfinished"></translation>
+        <translation>1 façon</translation>
     </message>
     <message>
         <source>%1 ways</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 façons</translation>
     </message>
     <message>
         <source>Puzzle Designer — Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Concepteur de puzzles — Ostrel</translation>
     </message>
     <message>
         <source>%1 rows × %2 columns (%3 trias)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rangées × %2 colonnes (%3 trias)</translation>
     </message>
     <message>
         <source>&amp;Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plateau&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;New Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle pièce</translation>
     </message>
     <message>
         <source>Paint a piece of its own from now on (N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Peindre désormais une nouvelle pièce, distincte des autres (N)</translation>
     </message>
     <message>
         <source>&amp;Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gomme</translation>
     </message>
     <message>
         <source>Take trias out of their pieces; a stroke with the right button erases too (E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer des trias de leurs pièces&#xa0;; un tracé avec le bouton droit efface aussi (E)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">&amp;Annuler</translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Take back the last stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le dernier tracé</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished">&amp;Rétablir</translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Paint the last stroke taken back again</source>
-        <translation type="unfinished"></translation>
+        <translation>Peindre à nouveau le dernier tracé annulé</translation>
     </message>
     <message>
         <source>&amp;Open Design...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir une création...</translation>
     </message>
     <message>
         <source>Open a saved design or game to design on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une création enregistrée ou une partie pour la retravailler</translation>
     </message>
     <message>
         <source>&amp;Save Design...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer la création...</translation>
     </message>
     <message>
         <source>Save the design as a puzzle file that any Ostrel opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la création dans un fichier de puzzle que tout Ostrel peut ouvrir</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished">&amp;Jouer</translation>
+        <translation>&amp;Jouer</translation>
     </message>
     <message>
         <source>Lay the pieces out around the board and play the design</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer les pièces autour du plateau et jouer la création</translation>
     </message>
     <message>
         <source>Drag over the trias to paint the current piece. Arrows move the cursor, Space paints under it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser la souris sur les trias pour peindre la pièce en cours. Les flèches déplacent le curseur, Espace peint le tria qui est dessous.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Verdict&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Verdict&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&amp;Cancel Count</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interrompre le comptage</translation>
     </message>
     <message>
         <source>Stop counting the ways; the ways found so far are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter de compter les façons&#xa0;; celles trouvées jusque-là sont affichées</translation>
     </message>
     <message>
         <source>Do you want to put the design you are making aside? Its pieces are lost unless you have saved it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous mettre de côté la création en cours&#xa0;? Ses pièces seront perdues si vous ne l&apos;avez pas enregistrée.</translation>
     </message>
     <message>
         <source>Erasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement</translation>
     </message>
     <message>
         <source>Painting piece %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Peinture de la pièce %1</translation>
     </message>
     <message>
         <source>Counting the ways...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptage des façons...</translation>
     </message>
     <message>
         <source>No pieces yet: paint trias into pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de pièces&#xa0;: peignez des trias pour en faire des pièces.</translation>
     </message>
     <message>
         <source>Cannot be solved yet: %1 in no piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore soluble&#xa0;: %1 hors de toute pièce.</translation>
     </message>
     <message>
         <source>Not counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non compté.</translation>
     </message>
     <message>
         <source>Count cancelled after %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptage interrompu après %1.</translation>
     </message>
     <message>
         <source>At least %1: the player has many ways to go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins %1&#xa0;: le joueur a bien des façons d&apos;y arriver.</translation>
     </message>
     <message>
         <source>0 ways: the pieces cannot tile the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 façon&#xa0;: les pièces ne peuvent pas paver le plateau.</translation>
     </message>
     <message>
         <source>2 ways: exactly 2, the puzzle and its mirror. A good puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>2 façons&#xa0;: exactement 2, le puzzle et son image miroir. Un bon puzzle.</translation>
     </message>
     <message>
         <source>%1, counted exactly.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, compte exact.</translation>
     </message>
     <message>
         <source>Every tria is in a piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque tria est dans une pièce.</translation>
     </message>
     <message>
         <source>%1 in no piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hors de toute pièce.</translation>
     </message>
     <message>
         <source>Each piece is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque pièce est d&apos;un seul tenant.</translation>
     </message>
     <message>
         <source>Piece %1 is in parts that do not share an edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pièce %1 est en morceaux sans côté commun.</translation>
     </message>
     <message>
         <source>Warning: larger than any piece of the built-in levels (%2 trias): piece %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention&#xa0;: plus grande que toute pièce des niveaux intégrés (%2 trias)&#xa0;: pièce %1.</translation>
     </message>
     <message>
         <source>Warning: a single tria: piece %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention&#xa0;: un seul tria&#xa0;: pièce %1.</translation>
     </message>
     <message>
         <source>More ways than the puzzle and its mirror: the player may find a way you did not mean.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de façons que le puzzle et son image miroir&#xa0;: le joueur risque de trouver une façon que vous n&apos;aviez pas prévue.</translation>
     </message>
     <message>
         <source>Every tria must be in a piece before the design can be played: %1 in none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque tria doit être dans une pièce pour que la création puisse être jouée&#xa0;: %1 hors de toute pièce.</translation>
     </message>
     <message>
         <source>The design cannot be played yet:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La création ne peut pas encore être jouée&#xa0;:
+%1</translation>
     </message>
     <message>
         <source>Do you want to save the puzzle you are designing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer le puzzle que vous concevez&#xa0;?</translation>
     </message>
     <message>
         <source>Not an Ostrel game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une partie Ostrel.</translation>
     </message>
     <message>
         <source>Ostrel Game Files (*.otr);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de partie Ostrel (*.otr);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Ostrel could not open
 %1
 
 %2</source>
-        <translation type="unfinished">Ostrel n&apos;a pas pu ouvrir
+        <translation>Ostrel n&apos;a pas pu ouvrir
 %1
 
 %2</translation>
     </message>
     <message>
         <source>Ostrel Files (*.otr)</source>
-        <translation type="unfinished">Fichiers Ostrel (*.otr)</translation>
+        <translation>Fichiers Ostrel (*.otr)</translation>
     </message>
     <message>
         <source>The design could not be saved to
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La création n&apos;a pas pu être enregistrée dans
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -383,15 +387,15 @@
     </message>
     <message>
         <source>Turn the current piece over left to right (Left or Right arrow key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner la pièce sélectionnée de gauche à droite (touche flèche gauche ou droite)</translation>
     </message>
     <message>
         <source>Turn the current piece over top to bottom (Up or Down arrow key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner la pièce sélectionnée de haut en bas (touche flèche haut ou bas)</translation>
     </message>
     <message>
         <source>There is no room around the board for the pieces: widen the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de place autour du plateau pour les pièces&#xa0;: élargissez la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -630,83 +634,83 @@ L&apos;écraser (Oui), l&apos;enregistrer sous un autre nom (Non) ou annuler&#xa
     </message>
     <message>
         <source>D&amp;esign Puzzle...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Concevoir un puzzle...</translation>
     </message>
     <message>
         <source>Make a puzzle of your own: paint pieces and see at once whether it can be solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer votre propre puzzle&#xa0;: peindre des pièces et voir aussitôt s&apos;il peut être résolu</translation>
     </message>
     <message>
         <source>&amp;Back to Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;tour à la création</translation>
     </message>
     <message>
         <source>Return to the designer from the designed puzzle you are playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au concepteur depuis le puzzle créé auquel vous jouez</translation>
     </message>
     <message>
         <source>&amp;Copy Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le co&amp;de du puzzle</translation>
     </message>
     <message>
         <source>Put a short code of the puzzle on the board, as it started, on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans le presse-papiers un code court du puzzle sur le plateau, tel qu&apos;il a commencé</translation>
     </message>
     <message>
         <source>Open P&amp;uzzle Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un code de p&amp;uzzle...</translation>
     </message>
     <message>
         <source>Start the puzzle of a code someone sent you</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer le puzzle d&apos;un code que quelqu&apos;un vous a envoyé</translation>
     </message>
     <message>
         <source>&amp;Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom avant</translation>
     </message>
     <message>
         <source>Show the board larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le plateau en plus grand</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;arrière</translation>
     </message>
     <message>
         <source>Show the board smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le plateau en plus petit</translation>
     </message>
     <message>
         <source>&amp;Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la &amp;fenêtre</translation>
     </message>
     <message>
         <source>Fit the board to the window&apos;s height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster le plateau à la hauteur de la fenêtre</translation>
     </message>
     <message>
         <source>F&amp;ull Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein é&amp;cran</translation>
     </message>
     <message>
         <source>Fill the whole screen with the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le jeu sur tout l&apos;écran</translation>
     </message>
     <message>
         <source>How to &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment &amp;jouer</translation>
     </message>
     <message>
         <source>Show how to play, over the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer comment jouer, par-dessus le plateau</translation>
     </message>
     <message>
         <source>The puzzle on the board has no code: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le puzzle sur le plateau n&apos;a pas de code&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The puzzle&apos;s code is on the clipboard (%1 characters): paste it into a message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code du puzzle est dans le presse-papiers (%1 caractères)&#xa0;: collez-le dans un message.</translation>
     </message>
 </context>
 <context>
@@ -728,19 +732,19 @@ L&apos;écraser (Oui), l&apos;enregistrer sous un autre nom (Non) ou annuler&#xa
     <name>CPuzzleCodeDlg</name>
     <message>
         <source>Open Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un code de puzzle</translation>
     </message>
     <message>
         <source>&amp;Paste the puzzle code a friend sent you (it begins with %1):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Collez le code de puzzle qu&apos;un ami vous a envoyé (il commence par %1)&#xa0;:</translation>
     </message>
     <message>
         <source>Paste a puzzle code first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez d&apos;abord un code de puzzle.</translation>
     </message>
     <message>
         <source>This is not a puzzle code Ostrel can read: %1. Check that it was copied whole and nothing in it was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un code de puzzle qu&apos;Ostrel sait lire&#xa0;: %1. Vérifiez qu&apos;il a été copié en entier et que rien n&apos;y a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -814,11 +818,11 @@ L&apos;écraser (Oui), l&apos;enregistrer sous un autre nom (Non) ou annuler&#xa
     </message>
     <message>
         <source>%1 pieces cannot be: this size takes from %2 to %3 pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pièces, c&apos;est impossible&#xa0;: cette taille admet de %2 à %3 pièces.</translation>
     </message>
     <message>
         <source>From %1 to %2 pieces; fewer, larger pieces make a harder puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 à %2 pièces&#xa0;; des pièces moins nombreuses et plus grandes font un puzzle plus difficile</translation>
     </message>
 </context>
 <context>
@@ -887,31 +891,31 @@ L&apos;écraser (Oui), l&apos;enregistrer sous un autre nom (Non) ou annuler&#xa
     <name>CWelcomeCard</name>
     <message>
         <source>Welcome to Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Ostrel</translation>
     </message>
     <message>
         <source>Drag a piece onto the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser une pièce sur le plateau.</translation>
     </message>
     <message>
         <source>Turn it over with the arrow keys or the red arrows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retournez-la avec les touches fléchées ou les flèches rouges.</translation>
     </message>
     <message>
         <source>Cover every tria (the small triangles) to solve the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couvrez chaque tria (les petits triangles) pour résoudre le puzzle.</translation>
     </message>
     <message>
         <source>H gives a hint; Ctrl+Z takes a move back.</source>
-        <translation type="unfinished"></translation>
+        <translation>H donne un indice&#xa0;; Ctrl+Z annule un coup.</translation>
     </message>
     <message>
         <source>Ctrl+wheel or Ctrl++ and Ctrl+- zoom, Ctrl+0 fits; F11 is full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+molette ou Ctrl++ et Ctrl+- zooment, Ctrl+0 ajuste&#xa0;; F11 passe en plein écran.</translation>
     </message>
     <message>
         <source>Click or press a key to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ou appuyez sur une touche pour commencer.</translation>
     </message>
 </context>
 <context>

@@ -45,228 +45,232 @@
     <name>CDesignCanvas</name>
     <message>
         <source>Design board</source>
-        <translation type="unfinished"></translation>
+        <translation>Доска конструктора</translation>
     </message>
 </context>
 <context>
     <name>CDesignerWindow</name>
     <message>
         <source>1 tria</source>
-        <translation type="unfinished"></translation>
+        <translation>1 триа</translation>
     </message>
     <message>
         <source>%1 trias</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 триа</translation>
     </message>
     <message>
         <source>1 way</source>
-        <translation type="unfinished"></translation>
+        <translation>1 способ</translation>
     </message>
     <message>
         <source>%1 ways</source>
-        <translation type="unfinished"></translation>
+        <translation>способов: %1</translation>
     </message>
     <message>
         <source>Puzzle Designer — Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Конструктор головоломок — Ostrel</translation>
     </message>
     <message>
         <source>%1 rows × %2 columns (%3 trias)</source>
-        <translation type="unfinished"></translation>
+        <translation>ряды × столбцы: %1 × %2 (%3 триа)</translation>
     </message>
     <message>
         <source>&amp;Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Доска:</translation>
     </message>
     <message>
         <source>&amp;New Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новая фигура</translation>
     </message>
     <message>
         <source>Paint a piece of its own from now on (N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Дальше закрашивать новую, отдельную фигуру (N)</translation>
     </message>
     <message>
         <source>&amp;Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ластик</translation>
     </message>
     <message>
         <source>Take trias out of their pieces; a stroke with the right button erases too (E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Убирать триа из их фигур; штрих правой кнопкой мыши тоже стирает (E)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">&amp;Отменить</translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>Take back the last stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить последний штрих</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished">&amp;Повторить</translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>Paint the last stroke taken back again</source>
-        <translation type="unfinished"></translation>
+        <translation>Снова нанести последний отменённый штрих</translation>
     </message>
     <message>
         <source>&amp;Open Design...</source>
-        <translation type="unfinished"></translation>
+        <translation>От&amp;крыть проект...</translation>
     </message>
     <message>
         <source>Open a saved design or game to design on</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть сохранённый проект или игру, чтобы работать с ними в конструкторе</translation>
     </message>
     <message>
         <source>&amp;Save Design...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить проект...</translation>
     </message>
     <message>
         <source>Save the design as a puzzle file that any Ostrel opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить проект как файл головоломки, который откроет любой Ostrel</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished">&amp;Играть</translation>
+        <translation>&amp;Играть</translation>
     </message>
     <message>
         <source>Lay the pieces out around the board and play the design</source>
-        <translation type="unfinished"></translation>
+        <translation>Разложить фигуры вокруг доски и сыграть в составленную головоломку</translation>
     </message>
     <message>
         <source>Drag over the trias to paint the current piece. Arrows move the cursor, Space paints under it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проведите мышью по триа, чтобы закрасить их в текущую фигуру. Стрелки перемещают курсор, Пробел закрашивает триа под ним.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Verdict&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Заключение&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&amp;Cancel Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Пре&amp;рвать подсчёт</translation>
     </message>
     <message>
         <source>Stop counting the ways; the ways found so far are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить подсчёт способов и показать найденные к этому моменту</translation>
     </message>
     <message>
         <source>Do you want to put the design you are making aside? Its pieces are lost unless you have saved it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отложить текущий проект? Если вы его не сохранили, его фигуры будут потеряны.</translation>
     </message>
     <message>
         <source>Erasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Стирание</translation>
     </message>
     <message>
         <source>Painting piece %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрашивание фигуры %1</translation>
     </message>
     <message>
         <source>Counting the ways...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсчёт способов...</translation>
     </message>
     <message>
         <source>No pieces yet: paint trias into pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фигур пока нет: закрашивайте триа, чтобы составить фигуры.</translation>
     </message>
     <message>
         <source>Cannot be solved yet: %1 in no piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Решить пока нельзя: %1 вне фигур.</translation>
     </message>
     <message>
         <source>Not counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не подсчитано.</translation>
     </message>
     <message>
         <source>Count cancelled after %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсчёт прерван, найдено %1.</translation>
     </message>
     <message>
         <source>At least %1: the player has many ways to go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдено %1, и это ещё не все — у игрока много путей к решению.</translation>
     </message>
     <message>
         <source>0 ways: the pieces cannot tile the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 способов: фигурами нельзя покрыть доску.</translation>
     </message>
     <message>
         <source>2 ways: exactly 2, the puzzle and its mirror. A good puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>2 способа: ровно 2 — головоломка и её зеркальное отражение. Хорошая головоломка.</translation>
     </message>
     <message>
         <source>%1, counted exactly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Точный подсчёт — %1.</translation>
     </message>
     <message>
         <source>Every tria is in a piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все триа входят в фигуры.</translation>
     </message>
     <message>
         <source>%1 in no piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 вне фигур.</translation>
     </message>
     <message>
         <source>Each piece is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все фигуры цельные.</translation>
     </message>
     <message>
         <source>Piece %1 is in parts that do not share an edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фигура %1 распадается на части без общей стороны.</translation>
     </message>
     <message>
         <source>Warning: larger than any piece of the built-in levels (%2 trias): piece %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание: фигуры крупнее любой фигуры встроенных уровней (%2 триа): %1.</translation>
     </message>
     <message>
         <source>Warning: a single tria: piece %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание: фигуры всего из 1 триа: %1.</translation>
     </message>
     <message>
         <source>More ways than the puzzle and its mirror: the player may find a way you did not mean.</source>
-        <translation type="unfinished"></translation>
+        <translation>Способов больше, чем головоломка и её зеркальное отражение: игрок может найти решение, которого вы не задумывали.</translation>
     </message>
     <message>
         <source>Every tria must be in a piece before the design can be played: %1 in none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы играть в проект, все триа должны входить в фигуры; вне фигур: %1.</translation>
     </message>
     <message>
         <source>The design cannot be played yet:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>В этот проект пока нельзя играть:
+%1</translation>
     </message>
     <message>
         <source>Do you want to save the puzzle you are designing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить составляемую головоломку?</translation>
     </message>
     <message>
         <source>Not an Ostrel game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не игра Ostrel.</translation>
     </message>
     <message>
         <source>Ostrel Game Files (*.otr);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы игр Ostrel (*.otr);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Ostrel could not open
 %1
 
 %2</source>
-        <translation type="unfinished">Ostrel не удалось открыть
+        <translation>Ostrel не удалось открыть
 %1
 
 %2</translation>
     </message>
     <message>
         <source>Ostrel Files (*.otr)</source>
-        <translation type="unfinished">Файлы Ostrel (*.otr)</translation>
+        <translation>Файлы Ostrel (*.otr)</translation>
     </message>
     <message>
         <source>The design could not be saved to
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить проект в
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -383,15 +387,15 @@
     </message>
     <message>
         <source>Turn the current piece over left to right (Left or Right arrow key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевернуть выбранную фигуру слева направо (клавиша со стрелкой влево или вправо)</translation>
     </message>
     <message>
         <source>Turn the current piece over top to bottom (Up or Down arrow key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевернуть выбранную фигуру сверху вниз (клавиша со стрелкой вверх или вниз)</translation>
     </message>
     <message>
         <source>There is no room around the board for the pieces: widen the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Вокруг доски нет места для фигур: сделайте окно шире</translation>
     </message>
 </context>
 <context>
@@ -630,83 +634,83 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     </message>
     <message>
         <source>D&amp;esign Puzzle...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сост&amp;авить головоломку...</translation>
     </message>
     <message>
         <source>Make a puzzle of your own: paint pieces and see at once whether it can be solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Составить свою головоломку: закрасить фигуры и сразу увидеть, есть ли у неё решение</translation>
     </message>
     <message>
         <source>&amp;Back to Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуться в конс&amp;труктор</translation>
     </message>
     <message>
         <source>Return to the designer from the designed puzzle you are playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуться в конструктор из составленной головоломки, в которую вы играете</translation>
     </message>
     <message>
         <source>&amp;Copy Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Коп&amp;ировать код головоломки</translation>
     </message>
     <message>
         <source>Put a short code of the puzzle on the board, as it started, on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Поместить в буфер обмена короткий код головоломки на доске в её начальном виде</translation>
     </message>
     <message>
         <source>Open P&amp;uzzle Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть код &amp;головоломки...</translation>
     </message>
     <message>
         <source>Start the puzzle of a code someone sent you</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать головоломку по коду, который вам прислали</translation>
     </message>
     <message>
         <source>&amp;Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Увеличить</translation>
     </message>
     <message>
         <source>Show the board larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать доску крупнее</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>У&amp;меньшить</translation>
     </message>
     <message>
         <source>Show the board smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать доску мельче</translation>
     </message>
     <message>
         <source>&amp;Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>По размеру &amp;окна</translation>
     </message>
     <message>
         <source>Fit the board to the window&apos;s height</source>
-        <translation type="unfinished"></translation>
+        <translation>Подогнать доску под высоту окна</translation>
     </message>
     <message>
         <source>F&amp;ull Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Во весь &amp;экран</translation>
     </message>
     <message>
         <source>Fill the whole screen with the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть игру на весь экран</translation>
     </message>
     <message>
         <source>How to &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Как играть</translation>
     </message>
     <message>
         <source>Show how to play, over the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать поверх доски, как играть</translation>
     </message>
     <message>
         <source>The puzzle on the board has no code: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>У головоломки на доске нет кода: %1.</translation>
     </message>
     <message>
         <source>The puzzle&apos;s code is on the clipboard (%1 characters): paste it into a message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Код головоломки в буфере обмена (символов: %1): вставьте его в сообщение.</translation>
     </message>
 </context>
 <context>
@@ -728,19 +732,19 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     <name>CPuzzleCodeDlg</name>
     <message>
         <source>Open Puzzle Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть код головоломки</translation>
     </message>
     <message>
         <source>&amp;Paste the puzzle code a friend sent you (it begins with %1):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вставьте код головоломки, который прислал вам друг (он начинается с %1):</translation>
     </message>
     <message>
         <source>Paste a puzzle code first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала вставьте код головоломки.</translation>
     </message>
     <message>
         <source>This is not a puzzle code Ostrel can read: %1. Check that it was copied whole and nothing in it was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel не может прочитать это как код головоломки: %1. Проверьте, что код скопирован целиком и в нём ничего не изменено.</translation>
     </message>
 </context>
 <context>
@@ -815,11 +819,11 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     </message>
     <message>
         <source>%1 pieces cannot be: this size takes from %2 to %3 pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Столько фигур (%1) быть не может: для этого размера допустимо от %2 до %3.</translation>
     </message>
     <message>
         <source>From %1 to %2 pieces; fewer, larger pieces make a harder puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Фигур: от %1 до %2; чем меньше фигур и чем они крупнее, тем труднее головоломка</translation>
     </message>
 </context>
 <context>
@@ -889,31 +893,31 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     <name>CWelcomeCard</name>
     <message>
         <source>Welcome to Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в Ostrel</translation>
     </message>
     <message>
         <source>Drag a piece onto the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите фигуру на доску.</translation>
     </message>
     <message>
         <source>Turn it over with the arrow keys or the red arrows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переворачивайте её клавишами со стрелками или красными стрелками.</translation>
     </message>
     <message>
         <source>Cover every tria (the small triangles) to solve the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы решить головоломку, закройте все триа (маленькие треугольники).</translation>
     </message>
     <message>
         <source>H gives a hint; Ctrl+Z takes a move back.</source>
-        <translation type="unfinished"></translation>
+        <translation>H — подсказка; Ctrl+Z отменяет ход.</translation>
     </message>
     <message>
         <source>Ctrl+wheel or Ctrl++ and Ctrl+- zoom, Ctrl+0 fits; F11 is full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+колёсико или Ctrl++ и Ctrl+- меняют масштаб, Ctrl+0 — по размеру окна; F11 — во весь экран.</translation>
     </message>
     <message>
         <source>Click or press a key to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните или нажмите любую клавишу, чтобы начать.</translation>
     </message>
 </context>
 <context>
