@@ -90,11 +90,15 @@ QString PuzzleNames::Name(const PuzzleOnBoard& puzzle)
         return FileName(puzzle.GetFile());
     case PuzzleOnBoard::Kind::Designed: {
         const PuzzleOnBoard::Shape& shape = puzzle.GetShape();
-        return Tr("Designed %1×%2, %3 pieces").arg(shape.rows).arg(shape.cols).arg(shape.pieces);
+        return QCoreApplication::translate("PuzzleOnBoard", "Designed %1×%2, %n pieces", nullptr, shape.pieces)
+            .arg(shape.rows)
+            .arg(shape.cols);
     }
     case PuzzleOnBoard::Kind::Code: {
         const PuzzleOnBoard::Shape& shape = puzzle.GetShape();
-        return Tr("Puzzle code %1×%2, %3 pieces").arg(shape.rows).arg(shape.cols).arg(shape.pieces);
+        return QCoreApplication::translate("PuzzleOnBoard", "Puzzle code %1×%2, %n pieces", nullptr, shape.pieces)
+            .arg(shape.rows)
+            .arg(shape.cols);
     }
     case PuzzleOnBoard::Kind::None:
         break;

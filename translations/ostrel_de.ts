@@ -1020,5 +1020,19 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
         <source>Daily puzzle %1, %2</source>
         <translation>Tagespuzzle %1, %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Designed %1×%2, %n pieces</source>
+        <translation>
+            <numerusform>Entworfen %1×%2, %n Teil</numerusform>
+            <numerusform>Entworfen %1×%2, %n Teile</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzle code %1×%2, %n pieces</source>
+        <translation>
+            <numerusform>Puzzle-Code %1×%2, %n Teil</numerusform>
+            <numerusform>Puzzle-Code %1×%2, %n Teile</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -54,5 +54,19 @@
             <numerusform>Random %1×%2, %n pieces</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Designed %1×%2, %n pieces</source>
+        <translation>
+            <numerusform>Designed %1×%2, %n piece</numerusform>
+            <numerusform>Designed %1×%2, %n pieces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzle code %1×%2, %n pieces</source>
+        <translation>
+            <numerusform>Puzzle code %1×%2, %n piece</numerusform>
+            <numerusform>Puzzle code %1×%2, %n pieces</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1020,5 +1020,19 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
         <source>Daily puzzle %1, %2</source>
         <translation>Puzle diario %1, %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Designed %1×%2, %n pieces</source>
+        <translation>
+            <numerusform>Diseñado %1×%2, %n pieza</numerusform>
+            <numerusform>Diseñado %1×%2, %n piezas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzle code %1×%2, %n pieces</source>
+        <translation>
+            <numerusform>Código de puzle %1×%2, %n pieza</numerusform>
+            <numerusform>Código de puzle %1×%2, %n piezas</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1020,5 +1020,19 @@ L&apos;écraser (Oui), l&apos;enregistrer sous un autre nom (Non) ou annuler&#xa
         <source>Daily puzzle %1, %2</source>
         <translation>Puzzle du jour %1, %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Designed %1×%2, %n pieces</source>
+        <translation>
+            <numerusform>Créé %1×%2, %n pièce</numerusform>
+            <numerusform>Créé %1×%2, %n pièces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzle code %1×%2, %n pieces</source>
+        <translation>
+            <numerusform>Code de puzzle %1×%2, %n pièce</numerusform>
+            <numerusform>Code de puzzle %1×%2, %n pièces</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1026,5 +1026,21 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
         <source>Daily puzzle %1, %2</source>
         <translation>Головоломка дня %1, %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Designed %1×%2, %n pieces</source>
+        <translation>
+            <numerusform>Составленная %1×%2, %n фигура</numerusform>
+            <numerusform>Составленная %1×%2, %n фигуры</numerusform>
+            <numerusform>Составленная %1×%2, %n фигур</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzle code %1×%2, %n pieces</source>
+        <translation>
+            <numerusform>Код головоломки %1×%2, %n фигура</numerusform>
+            <numerusform>Код головоломки %1×%2, %n фигуры</numerusform>
+            <numerusform>Код головоломки %1×%2, %n фигур</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
