@@ -907,11 +907,11 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     </message>
     <message>
         <source>H gives a hint; Ctrl+Z takes a move back.</source>
-        <translation>H gibt einen Hinweis; Ctrl+Z nimmt einen Zug zurück.</translation>
+        <translation>H gibt einen Hinweis; Strg+Z nimmt einen Zug zurück.</translation>
     </message>
     <message>
         <source>Ctrl+wheel or Ctrl++ and Ctrl+- zoom, Ctrl+0 fits; F11 is full screen.</source>
-        <translation>Ctrl+Mausrad oder Ctrl++ und Ctrl+- zoomen, Ctrl+0 passt ein; F11 schaltet auf Vollbild.</translation>
+        <translation>Strg+Mausrad oder Strg++ und Strg+- zoomen, Strg+0 passt ein; F11 schaltet auf Vollbild.</translation>
     </message>
     <message>
         <source>Click or press a key to start.</source>
