@@ -262,6 +262,11 @@ def case_early_input(program, cli, home):
     print("ok: %d starts with clicks and Space from the first moment; early.otr kept its puzzle" % starts)
 
 
+def without_time(text):
+    """A saved game without its time played."""
+    return re.sub(r' PLAYED="\d+"', "", text)
+
+
 def case_two_windows(program, cli, home):
     path = os.path.join(home, "g.otr")
     beside = os.path.join(home, "g (2).otr")
@@ -297,7 +302,9 @@ def case_two_windows(program, cli, home):
         for run in (second, first):
             run.game.send_signal(signal.SIGTERM)
             e2e.wait_for_exit(run.game, "SIGTERM")
-        if open(path).read() != saved:
+        # Ending, the first window saves its own game again: only the time
+        # played may have grown.
+        if without_time(open(path).read()) != without_time(saved):
             e2e.fail("g.otr no longer holds the first window's save")
         if not os.path.exists(beside):
             e2e.fail("the second window's game was not saved beside g.otr: " + str(sorted(os.listdir(home))))
