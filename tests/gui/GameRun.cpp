@@ -151,6 +151,10 @@ bool GameRun::WaitSettled(int timeoutMs)
 void GameRun::Quit()
 {
     QPointer<CMainFrame> closing = frame;
+    // After a dialog the X server may not have given the window back its
+    // focus yet, and a shortcut reaches only the active window.
+    frame->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame)) << "the main window did not become active";
     Key(Qt::Key_Q, Qt::ControlModifier);
     // The window closes at once; its deletion comes with the event loop.
     ASSERT_TRUE(WaitUntil([&] { return closing.isNull(); }, 5000)) << "the main window did not close";
