@@ -91,9 +91,10 @@ class Run:
             self.game.wait()
 
 
-def solved_positions(cli, level):
-    """The solver's places for each piece of a level: number -> (x, y, flipx, flipy)."""
-    solve = subprocess.run([cli, "solve", "--level", str(level)], capture_output=True, text=True).stdout
+def solved_positions(cli, *source):
+    """The solver's places for each piece of a puzzle (a FILE, or --level ID):
+    number -> (x, y, flipx, flipy)."""
+    solve = subprocess.run([cli, "solve", *source], capture_output=True, text=True).stdout
     moves = {int(n): (x, y, fx, fy)
              for n, x, y, fx, fy in re.findall(r"^\s+(\d+): (-?[\d.]+) (-?[\d.]+) ([01]) ([01])$", solve, re.M)}
     if not moves:
@@ -103,17 +104,20 @@ def solved_positions(cli, level):
 
 def nearly_finished(cli, level_path, level):
     """The level's document with every piece lying where it belongs, not yet dropped."""
-    places = solved_positions(cli, level)
+    return placed(open(level_path).read(), solved_positions(cli, "--level", str(level)))
+
+
+def placed(text, places):
+    """text with each PIECE tag moved to its place in places, in order."""
     number = [0]
 
     def place(match):
         number[0] += 1
         x, y, fx, fy = places[number[0]]
         return '<PIECE POSX="%s" POSY="%s" FLIPX="%s" FLIPY="%s">' % (x, y, fx, fy)
-    text = re.sub(r'<PIECE POSX="[^"]*" POSY="[^"]*" FLIPX="[^"]*" FLIPY="[^"]*">', place,
-                  open(level_path).read())
+    text = re.sub(r'<PIECE POSX="[^"]*" POSY="[^"]*" FLIPX="[^"]*" FLIPY="[^"]*">', place, text)
     if number[0] != len(places):
-        e2e.fail("the level has %d pieces, the solver placed %d" % (number[0], len(places)))
+        e2e.fail("the puzzle has %d pieces, the solver placed %d" % (number[0], len(places)))
     return text
 
 
@@ -363,18 +367,8 @@ def case_random_file(program, cli, home):
     seed = int(notes["SEED"])
     # Every piece where the solver puts it, not yet dropped, and an hour
     # played: as if the player had nearly finished it before saving.
-    places = subprocess.run([cli, "solve", path], capture_output=True, text=True).stdout
-    moves = {int(n): (x, y, fx, fy)
-             for n, x, y, fx, fy in re.findall(r"^\s+(\d+): (-?[\d.]+) (-?[\d.]+) ([01]) ([01])$", places, re.M)}
-    number = [0]
-
-    def place(match):
-        number[0] += 1
-        x, y, fx, fy = moves[number[0]]
-        return '<PIECE POSX="%s" POSY="%s" FLIPX="%s" FLIPY="%s">' % (x, y, fx, fy)
-    text = re.sub(r'<PIECE POSX="[^"]*" POSY="[^"]*" FLIPX="[^"]*" FLIPY="[^"]*">', place, saved)
-    if number[0] != len(moves) or not moves:
-        e2e.fail("the solver placed %d of %d pieces:\n%s" % (len(moves), number[0], places))
+    moves = solved_positions(cli, path)
+    text = placed(saved, moves)
     text = re.sub(r' PLAYED="\d+"', "", text).replace(' SEED="%d"' % seed, ' SEED="%d" PLAYED="3600"' % seed, 1)
     with open(path, "w") as f:
         f.write(text)
