@@ -4,8 +4,8 @@
 // and Space paints the tria under it.
 #pragma once
 
-#include <QCoreApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QPointF>
 #include <QPolygonF>
 #include <QWidget>

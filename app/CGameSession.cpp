@@ -102,8 +102,8 @@ void CGameSession::OnLoaded()
     UpdateClock();
 }
 
-void CGameSession::StartRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed,
-                               const std::string& document, int grade)
+void CGameSession::StartRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed, const std::string& document,
+                               int grade)
 {
     m_nextMaker.Stop();
     TurnInRandom(kind, seed, document, grade, false);
@@ -137,8 +137,8 @@ void CGameSession::StartDaily(std::int64_t day)
     });
 }
 
-void CGameSession::TurnInRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed,
-                                const std::string& document, int grade, bool advancing)
+void CGameSession::TurnInRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed, const std::string& document,
+                                int grade, bool advancing)
 {
     m_lastRandomKind = kind;
     if (!m_pView)
@@ -166,16 +166,16 @@ void CGameSession::StartNextRandom()
     request.grade = kind.grade;
     request.unique = kind.unique;
     m_nextMaker.Start(request, [this, kind, requests](const CPuzzleMaker::Result& result) {
-                          // Undone meanwhile, or something else asked for: the
-                          // player goes on with that.
-                          if (!m_pView || m_pView->Loader().LoadRequests() != requests || !m_pView->GetBoard() ||
-                              !m_pView->GetBoard()->IsSolved())
-                              return;
-                          if (result.ok)
-                              TurnInRandom(kind, result.seed, result.document, result.grade, true);
-                          else
-                              Say(tr("The next puzzle could not be made: %1").arg(result.error));
-                      });
+        // Undone meanwhile, or something else asked for: the
+        // player goes on with that.
+        if (!m_pView || m_pView->Loader().LoadRequests() != requests || !m_pView->GetBoard() ||
+            !m_pView->GetBoard()->IsSolved())
+            return;
+        if (result.ok)
+            TurnInRandom(kind, result.seed, result.document, result.grade, true);
+        else
+            Say(tr("The next puzzle could not be made: %1").arg(result.error));
+    });
 }
 
 void CGameSession::OnSaved()
@@ -278,8 +278,8 @@ void CGameSession::OnSolved()
     }
     if (OnBoard().GetKind() == PuzzleOnBoard::Kind::Random)
         StartNextRandom();
-    else if (OnBoard().GetKind() == PuzzleOnBoard::Kind::Daily || OnBoard().GetKind() == PuzzleOnBoard::Kind::Designed ||
-             OnBoard().GetKind() == PuzzleOnBoard::Kind::Code)
+    else if (OnBoard().GetKind() == PuzzleOnBoard::Kind::Daily ||
+             OnBoard().GetKind() == PuzzleOnBoard::Kind::Designed || OnBoard().GetKind() == PuzzleOnBoard::Kind::Code)
         return;  // a puzzle of its own: the solved board stays until the player picks another
     else if (m_pView)
         m_pView->Loader().StartNextLevel();

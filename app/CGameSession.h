@@ -83,8 +83,8 @@ private:
     void OnSolved();
     void StartNextRandom();
     // Asks the view for a random puzzle; advancing: it follows a solved one.
-    void TurnInRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed, const std::string& document,
-                      int grade, bool advancing);
+    void TurnInRandom(const PuzzleOnBoard::RandomKind& kind, std::uint64_t seed, const std::string& document, int grade,
+                      bool advancing);
     // Runs or stops the clock as the game window and the board now allow,
     // and shows its time.
     void UpdateClock();

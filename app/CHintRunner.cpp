@@ -4,7 +4,9 @@
 
 namespace ostrel {
 
-CHintRunner::CHintRunner(QObject* parent) : QObject(parent) {}
+CHintRunner::CHintRunner(QObject* parent) : QObject(parent)
+{
+}
 
 void CHintRunner::Start(BoardSnapshot snapshot, int piece, ResultHandler onResult)
 {

@@ -500,8 +500,12 @@ void CKorvanView::keyPressEvent(QKeyEvent* event)
         // Shift+arrows move the current piece by half a tria width or one row.
         if (m_pBoard && m_pBoard->current) {
             BoardChanging();
-            m_session.StepCurrent(key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0,
-                                  key == Qt::Key_Up ? 1 : key == Qt::Key_Down ? -1 : 0);
+            m_session.StepCurrent(key == Qt::Key_Right  ? 1
+                                  : key == Qt::Key_Left ? -1
+                                                        : 0,
+                                  key == Qt::Key_Up     ? 1
+                                  : key == Qt::Key_Down ? -1
+                                                        : 0);
             CommandsChanged();
         }
     } else if (arrow) {
@@ -580,9 +584,9 @@ void CKorvanView::ShowHint()
     const bool flippedX = current.flipX.IsFlipped();
     const bool flippedY = current.flipY.IsFlipped();
     Say(tr("Looking for a hint for piece %1...").arg(piece));
-    m_hint.Start(BoardSnapshot::Take(*m_pBoard), piece, [this, piece, flippedX, flippedY](const HintSearch::Hint& hint) {
-        OnHint(hint, piece, flippedX, flippedY);
-    });
+    m_hint.Start(
+        BoardSnapshot::Take(*m_pBoard), piece,
+        [this, piece, flippedX, flippedY](const HintSearch::Hint& hint) { OnHint(hint, piece, flippedX, flippedY); });
 }
 
 void CKorvanView::OnHint(const HintSearch::Hint& hint, int piece, bool flippedX, bool flippedY)

@@ -14,11 +14,11 @@
 #include "app/CBaseView.h"
 #include "app/CHintRunner.h"
 #include "app/CPuzzleLoader.h"
-#include "scene/BoardScene.h"
 #include "model/PlaySession.h"
 #include "model/VisibleArea.h"
 #include "platform/TimerTable.h"
 #include "render/RenderMode.h"
+#include "scene/BoardScene.h"
 
 namespace ostrel {
 

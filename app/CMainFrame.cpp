@@ -129,8 +129,9 @@ void CMainFrame::CreateMenus()
                                 tr("Start today's puzzle, the same for every player, easiest on Mondays"));
     daily->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
     connect(daily, &QAction::triggered, this, &CMainFrame::OnFileDailyPuzzle);
-    QAction* design = AddCommand(m_pFileMenu, ID_FILE_DESIGN_PUZZLE, tr("D&esign Puzzle..."),
-                                 tr("Make a puzzle of your own: paint pieces and see at once whether it can be solved"));
+    QAction* design = AddCommand(
+        m_pFileMenu, ID_FILE_DESIGN_PUZZLE, tr("D&esign Puzzle..."),
+        tr("Make a puzzle of your own: paint pieces and see at once whether it can be solved"));
     design->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(design, &QAction::triggered, this, &CMainFrame::OnFileDesignPuzzle);
     QAction* backToDesign = AddCommand(m_pFileMenu, ID_FILE_BACK_TO_DESIGN, tr("&Back to Design"),
@@ -142,8 +143,8 @@ void CMainFrame::CreateMenus()
     QAction* save = AddCommand(m_pFileMenu, ID_FILE_SAVE, tr("&Save"), tr("Save the current game"));
     save->setShortcuts(StandardKeys(QKeySequence::Save, "Ctrl+S"));
     connect(save, &QAction::triggered, this, &CMainFrame::OnFileSave);
-    QAction* saveAs =
-        AddCommand(m_pFileMenu, ID_FILE_SAVE_AS, tr("Save &As"), tr("Save the current game in a new Ostrel file"));
+    QAction* saveAs = AddCommand(m_pFileMenu, ID_FILE_SAVE_AS, tr("Save &As"),
+                                 tr("Save the current game in a new Ostrel file"));
     saveAs->setShortcuts(StandardKeys(QKeySequence::SaveAs, "Ctrl+Shift+S"));
     connect(saveAs, &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
     m_pFileMenu->addSeparator();
@@ -455,8 +456,8 @@ bool CMainFrame::ReportSaveFailure(const QString& path, const QString& reason, b
 
 bool CMainFrame::SaveAs(bool* cancelled)
 {
-    const QString path = m_app.GetPrompter().ChooseFileToSave(
-        this, GameFilesFolder(), QStringLiteral("ostrel-1.otr"), QStringLiteral("otr"), tr("Ostrel Files (*.otr)"));
+    const QString path = m_app.GetPrompter().ChooseFileToSave(this, GameFilesFolder(), QStringLiteral("ostrel-1.otr"),
+                                                              QStringLiteral("otr"), tr("Ostrel Files (*.otr)"));
     if (path.isEmpty()) {
         if (cancelled)
             *cancelled = true;
@@ -513,7 +514,8 @@ QString CMainFrame::NameBeside(const QString& path)
     const QFileInfo info(path);
     const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
     for (int n = 2;; ++n) {
-        const QString beside = info.dir().filePath(QStringLiteral("%1 (%2)%3").arg(info.completeBaseName()).arg(n).arg(suffix));
+        const QString beside = info.dir().filePath(
+            QStringLiteral("%1 (%2)%3").arg(info.completeBaseName()).arg(n).arg(suffix));
         if (!QFileInfo::exists(beside))
             return beside;
     }
@@ -570,9 +572,8 @@ void CMainFrame::OnFileDesignPuzzle()
         const Board* board = m_pView->GetBoard();
         m_pDesigner = new CDesignerWindow(m_app.GetPrompter(), board ? board->Rows() : 0, board ? board->Cols() : 0,
                                           this);
-        m_pDesigner->SetPlayHandler([this](const std::string& document, const PuzzleOnBoard::Shape& shape) {
-            PlayDesign(document, shape);
-        });
+        m_pDesigner->SetPlayHandler(
+            [this](const std::string& document, const PuzzleOnBoard::Shape& shape) { PlayDesign(document, shape); });
     }
     m_pDesigner->show();
     m_pDesigner->raise();
@@ -611,8 +612,8 @@ void CMainFrame::OnFileCopyCode()
     else
         encoded.error = why;
     if (!encoded.ok) {
-        m_app.GetPrompter().Tell(this, kTitle,
-                                 tr("The puzzle on the board has no code: %1.").arg(QString::fromStdString(encoded.error)));
+        m_app.GetPrompter().Tell(
+            this, kTitle, tr("The puzzle on the board has no code: %1.").arg(QString::fromStdString(encoded.error)));
         return;
     }
     QGuiApplication::clipboard()->setText(QString::fromLatin1(encoded.code));
@@ -638,15 +639,13 @@ void CMainFrame::StartCodePuzzle(const PuzzleCode::Decoded& decoded)
     if (!AskToSave())
         return;
     m_bNeedsFileName = true;
-    m_pView->Loader().StartDocument(
-        decoded.document,
-        PuzzleOnBoard::FromCode({decoded.puzzle.rows, decoded.puzzle.cols, int(decoded.puzzle.pieces.size())}));
+    m_pView->Loader().StartDocument(decoded.document, PuzzleOnBoard::FromCode({decoded.puzzle.rows, decoded.puzzle.cols,
+                                                                               int(decoded.puzzle.pieces.size())}));
 }
 
 void CMainFrame::OnFileOpen()
 {
-    const QString path =
-        m_app.GetPrompter().ChooseFileToOpen(this, GameFilesFolder(), tr("Ostrel Game Files (*.otr)"));
+    const QString path = m_app.GetPrompter().ChooseFileToOpen(this, GameFilesFolder(), tr("Ostrel Game Files (*.otr)"));
     if (path.isEmpty())
         return;
     OpenAfterAsking(path);

@@ -173,8 +173,7 @@ void CPuzzleApp::StorePlacement(const WindowPlacement& wp)
 void CPuzzleApp::LoadSettings()
 {
     // The frame exists but is not shown yet: its placement gives the defaults.
-    const WindowPlacement current =
-        m_pMainWnd ? GetWindowPlacement(*m_pMainWnd) : WindowPlacement{};
+    const WindowPlacement current = m_pMainWnd ? GetWindowPlacement(*m_pMainWnd) : WindowPlacement{};
     const StoredState state = StoredState::Read(m_profile, current);
     m_wp = state.placement;
     m_nCurrentLevel = state.lastLevel;

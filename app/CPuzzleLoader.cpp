@@ -74,7 +74,9 @@ GameNotes NotesOf(const PuzzleOnBoard& puzzle, std::int64_t secondsPlayed)
 
 }  // namespace
 
-CPuzzleLoader::CPuzzleLoader(CKorvanView& view, CPuzzleApp* app) : m_view(view), m_pApp(app) {}
+CPuzzleLoader::CPuzzleLoader(CKorvanView& view, CPuzzleApp* app) : m_view(view), m_pApp(app)
+{
+}
 
 bool CPuzzleLoader::Loading() const
 {

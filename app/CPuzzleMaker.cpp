@@ -7,7 +7,9 @@
 
 namespace ostrel {
 
-CPuzzleMaker::CPuzzleMaker(QObject* parent) : QObject(parent) {}
+CPuzzleMaker::CPuzzleMaker(QObject* parent) : QObject(parent)
+{
+}
 
 void CPuzzleMaker::Start(const Request& request, Handler onResult)
 {

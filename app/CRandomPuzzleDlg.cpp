@@ -200,8 +200,9 @@ void CRandomPuzzleDlg::OnMade(const CPuzzleMaker::Result& result)
     m_progressDelay.stop();
     m_progress.hide();
     if (!result.ok) {
-        m_status.setText(tr("No puzzle could be made from these choices (%1). Try another seed, grade or number of pieces.")
-                             .arg(result.error));
+        m_status.setText(
+            tr("No puzzle could be made from these choices (%1). Try another seed, grade or number of pieces.")
+                .arg(result.error));
         return;
     }
     m_status.setText(tr("Grade: %1").arg(PuzzleNames::GradeName(result.grade)));

@@ -2,11 +2,17 @@
 
 // The icon images are Qt resources in this static library, so their
 // initialiser is pulled in by name.
-static void InitIconResources() { Q_INIT_RESOURCE(icons); }
+static void InitIconResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace ostrel {
 
-QString DesktopFileName() { return QStringLiteral("io.github.lumetra.Ostrel"); }
+QString DesktopFileName()
+{
+    return QStringLiteral("io.github.lumetra.Ostrel");
+}
 
 QIcon AppIcon()
 {

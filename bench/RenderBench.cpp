@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "document/PuzzleReader.h"
-#include "scene/BoardScene.h"
 #include "render/DisplayLists.h"
 #include "render/OffscreenContext.h"
+#include "scene/BoardScene.h"
 
 namespace {
 

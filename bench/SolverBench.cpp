@@ -162,8 +162,8 @@ void HintMedianOverLevels(benchmark::State& state)
             const auto began = std::chrono::steady_clock::now();
             const HintSearch::Hint hint = HintSearch::Find(starts[k], 0);
             benchmark::DoNotOptimize(hint.move.trias.data());
-            times[k].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
-                                   .count());
+            times[k].push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
         }
     }
     auto median = [](std::vector<double> v) {

@@ -48,8 +48,7 @@ int RunCheck(CommandContext& context)
         const std::string problems = Problems(session, load);
         if (problems.empty()) {
             context.out << source.Name() << ": ok (" << session.board.Rows() << "x" << session.board.Cols() << ", "
-                        << session.board.pieces.Count() << " pieces, " << session.board.trias.Count()
-                        << " trias)\n";
+                        << session.board.pieces.Count() << " pieces, " << session.board.trias.Count() << " trias)\n";
         } else {
             context.out << source.Name() << ": error: " << problems << "\n";
             status = kFailed;

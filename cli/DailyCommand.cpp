@@ -21,8 +21,7 @@ int RunDaily(CommandContext& context)
     }
     const auto date = DailyPuzzle::Parse(context.args.front());
     if (!date) {
-        context.err << "not a date from 2000-01-01 to 9999-12-31 written YYYY-MM-DD: " << context.args.front()
-                    << "\n";
+        context.err << "not a date from 2000-01-01 to 9999-12-31 written YYYY-MM-DD: " << context.args.front() << "\n";
         return kUsage;
     }
     if (context.argumentsOnly)

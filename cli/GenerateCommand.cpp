@@ -47,8 +47,7 @@ int RunGenerate(CommandContext& context)
         }
     }
     if (!context.args.empty()) {
-        context.err << "unexpected argument: " << context.args.front() << "\nusage: ostrel-cli " << kUsageText
-                    << "\n";
+        context.err << "unexpected argument: " << context.args.front() << "\nusage: ostrel-cli " << kUsageText << "\n";
         return kUsage;
     }
     if (seed < 0) {
@@ -75,9 +74,9 @@ int RunGenerate(CommandContext& context)
     }
     context.out << result.made.document;
     // The grade and the seed the puzzle came from go beside the document, not into it.
-    context.err << "generate: " << (options.unique ? "unique, " : "")
-                << PuzzleGrade::Name(result.measure->grade) << "; seed " << seed << " drew seed " << result.drawnSeed
-                << " after " << result.draws << (result.draws == 1 ? " draw" : " draws") << "\n";
+    context.err << "generate: " << (options.unique ? "unique, " : "") << PuzzleGrade::Name(result.measure->grade)
+                << "; seed " << seed << " drew seed " << result.drawnSeed << " after " << result.draws
+                << (result.draws == 1 ? " draw" : " draws") << "\n";
     return kOk;
 }
 

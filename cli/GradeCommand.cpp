@@ -33,8 +33,7 @@ int RunGrade(CommandContext& context)
     context.out << "grade: " << PuzzleGrade::Name(measure->grade) << "\n";
     context.out << board.Rows() << "x" << board.Cols() << " board, " << measure->pieces << " pieces of "
                 << measure->kinds << " shapes\n";
-    context.out << "tilings: " << (f.complete ? "" : "at least ") << f.tilings << (f.complete ? " (all)" : "")
-                << "\n";
+    context.out << "tilings: " << (f.complete ? "" : "at least ") << f.tilings << (f.complete ? " (all)" : "") << "\n";
     context.out << "forced before the first guess: " << r.forcedAtStart << "\n";
     context.out << "forced placements: " << r.forced << "\n";
     context.out << "guesses: " << r.guesses << ", dead ends: " << r.deadEnds << "\n";
@@ -43,8 +42,8 @@ int RunGrade(CommandContext& context)
     context.out << "dead ends per tiling: " << perTiling << "\n";
     context.out << "deepest guessing: " << r.deepest << "\n";
     if (!f.complete)
-        context.out << "the walk stopped at " << PuzzleGrade::kTilingLimit << " tilings or "
-                    << PuzzleGrade::kStepLimit << " placements tried\n";
+        context.out << "the walk stopped at " << PuzzleGrade::kTilingLimit << " tilings or " << PuzzleGrade::kStepLimit
+                    << " placements tried\n";
     return kOk;
 }
 

@@ -73,8 +73,14 @@ struct PlayRun {
         static const Plain plain[] = {
             {"drop", [](PlayRun& r, Board&) { r.play.Drop(); }},
             {"solved", [](PlayRun& r, Board& b) { r.context.out << (b.IsSolved() ? "true" : "false") << "\n"; }},
-            {"flipx", [](PlayRun& r, Board&) { while (r.play.FlipStep(PlaySession::Axis::X)) {} }},
-            {"flipy", [](PlayRun& r, Board&) { while (r.play.FlipStep(PlaySession::Axis::Y)) {} }},
+            {"flipx",
+             [](PlayRun& r, Board&) {
+                 while (r.play.FlipStep(PlaySession::Axis::X)) {}
+             }},
+            {"flipy",
+             [](PlayRun& r, Board&) {
+                 while (r.play.FlipStep(PlaySession::Axis::Y)) {}
+             }},
             {"flipx-step", [](PlayRun& r, Board&) { r.play.FlipStep(PlaySession::Axis::X); }},
             {"flipy-step", [](PlayRun& r, Board&) { r.play.FlipStep(PlaySession::Axis::Y); }},
             {"reset", [](PlayRun& r, Board&) { r.play.ResetPieces(); }},

@@ -4,9 +4,9 @@
 
 #include "cli/Commands.h"
 #include "cli/PngFile.h"
-#include "scene/BoardScene.h"
 #include "render/DisplayLists.h"
 #include "render/OffscreenContext.h"
+#include "scene/BoardScene.h"
 
 namespace ostrel::cli {
 

@@ -13,6 +13,5 @@ int main(int argc, char** argv)
     // A picture beyond the file-size limit fails to be written (EFBIG) with
     // a message, rather than ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    return ostrel::cli::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout,
-                                       std::cerr);
+    return ostrel::cli::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout, std::cerr);
 }

@@ -126,8 +126,7 @@ void RemoveLeftovers(const std::string& target, const std::string& folder, const
         const std::string path = folder + "/" + name;
         const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
         struct stat info {};
-        if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-            info.st_uid != ::geteuid())
+        if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
             continue;
         const bool older = info.st_mtim.tv_sec < started.tv_sec ||
                            (info.st_mtim.tv_sec == started.tv_sec && info.st_mtim.tv_nsec < started.tv_nsec);
@@ -167,7 +166,7 @@ bool GameFile::Write(const std::string& path, std::string_view text)
 
     // The clock the file system stamps files with, so that a file made
     // after this moment never looks older.
-    timespec started {};
+    timespec started{};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &started);
 
     // A file without a name until it is complete: a crash while writing

@@ -111,8 +111,9 @@ GameNotes GameNotes::Read(std::string_view document)
         const auto randomGrade = Number<int>(ValueOf(tag, kRandomGrade));
         const auto unique = Number<int>(ValueOf(tag, kRandomUnique));
         if (randomRows == rows && randomCols == cols && count && *count >= 1 && *count <= 2 * rows * cols && seed)
-            notes.random = Random{rows, cols, *count, *seed, randomGrade && *randomGrade <= kMaxGrade ? *randomGrade : kAnyGrade,
-                                  unique == 1};
+            notes.random = Random{
+                rows,       cols, *count, *seed, randomGrade && *randomGrade <= kMaxGrade ? *randomGrade : kAnyGrade,
+                unique == 1};
         const auto day = Number<std::int64_t>(ValueOf(tag, kDaily));
         if (day && *day <= kMaxDay && !notes.random)
             notes.day = *day;

@@ -15,9 +15,8 @@ namespace ostrel {
 
 namespace {
 
-constexpr std::string_view kKeywords[] = {"/BOARD", "BOARD", "/PIECE", "PIECE", "PART",
-                                          "NUMROWS", "NUMCOLS", "HEIGHT", "POSX", "POSY",
-                                          "FLIPX", "FLIPY", "INDEX"};
+constexpr std::string_view kKeywords[] = {"/BOARD", "BOARD", "/PIECE", "PIECE", "PART",  "NUMROWS", "NUMCOLS",
+                                          "HEIGHT", "POSX",  "POSY",   "FLIPX", "FLIPY", "INDEX"};
 
 // Values of this many characters or more read as 0.
 constexpr std::size_t kMaxValueLength = 100;
@@ -157,7 +156,8 @@ std::string_view PuzzleReader::AttrValue(const TagSpan& span, Keyword k)
     const std::size_t q1 = NextQuote(p, span.end);
     if (q1 == std::string::npos) {
         const std::size_t q2 = NextQuote(span.begin, span.end);
-        return q2 == std::string::npos ? std::string_view() : std::string_view(text).substr(span.begin, q2 - span.begin);
+        return q2 == std::string::npos ? std::string_view()
+                                       : std::string_view(text).substr(span.begin, q2 - span.begin);
     }
     const std::size_t q2 = NextQuote(q1 + 1, span.end);
     if (q2 == std::string::npos)
@@ -270,8 +270,7 @@ void PuzzleReader::ReadBoardWith(int rows, int cols, float height)
         if (Contains(next, kEndPiece))
             return;
         if (Contains(next, kPiece))
-            ReadPieceWith(SpanFloat(next, kPosX), SpanFloat(next, kPosY), SpanInt(next, kFlipX),
-                          SpanInt(next, kFlipY));
+            ReadPieceWith(SpanFloat(next, kPosX), SpanFloat(next, kPosY), SpanInt(next, kFlipX), SpanInt(next, kFlipY));
     }
 }
 

@@ -44,9 +44,9 @@ public:
     // What the reader met on its way, for the tools and the player; reading
     // itself never fails on any of it.
     struct Report {
-        bool anyTag = false;       // at least one complete tag
-        bool boardBuilt = false;   // a BOARD tag with an admitted size was built
-        int refusedRows = 0;       // the first BOARD size that was not admitted
+        bool anyTag = false;      // at least one complete tag
+        bool boardBuilt = false;  // a BOARD tag with an admitted size was built
+        int refusedRows = 0;      // the first BOARD size that was not admitted
         int refusedCols = 0;
         bool sizeRefused = false;
         struct BadPart {
@@ -56,7 +56,7 @@ public:
         };
         std::vector<BadPart> badParts;  // the first kMaxBadParts of them
         int badPartCount = 0;
-        int droppedPieces = 0;     // pieces beyond Board::kMaxPieces, not read
+        int droppedPieces = 0;  // pieces beyond Board::kMaxPieces, not read
         // The board was built with a HEIGHT no view can be fitted to (see
         // IsUsableHeight); the height as read.
         bool heightRefused = false;
@@ -81,8 +81,22 @@ private:
         std::size_t end = 0;  // one past the '>'
     };
     // The keywords the grammar and the attributes search for.
-    enum Keyword { kEndBoard, kBoard, kEndPiece, kPiece, kPart, kNumRows, kNumCols, kHeight,
-                   kPosX, kPosY, kFlipX, kFlipY, kIndex, kKeywordCount };
+    enum Keyword {
+        kEndBoard,
+        kBoard,
+        kEndPiece,
+        kPiece,
+        kPart,
+        kNumRows,
+        kNumCols,
+        kHeight,
+        kPosX,
+        kPosY,
+        kFlipX,
+        kFlipY,
+        kIndex,
+        kKeywordCount
+    };
 
     bool NextSpan(TagSpan& span);
     std::size_t FirstKeyword(Keyword keyword, std::size_t from);
@@ -109,8 +123,8 @@ private:
     // same few questions again and again.
     struct QuoteSearch {
         std::size_t from = std::string::npos;
-        std::size_t scanned = 0;                 // looked at [from, scanned)
-        std::size_t found = std::string::npos;   // first quote, when seen
+        std::size_t scanned = 0;                // looked at [from, scanned)
+        std::size_t found = std::string::npos;  // first quote, when seen
     };
     std::array<QuoteSearch, 16> quoteSearches{};
     std::size_t nextQuoteSlot = 0;

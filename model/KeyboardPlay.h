@@ -14,7 +14,7 @@ class Board;
 
 class KeyboardPlay {
 public:
-    static constexpr float kStepX = 0.5f;    // half a tria width
+    static constexpr float kStepX = 0.5f;                      // half a tria width
     static constexpr float kStepY = BoardMetrics::kRowHeight;  // one tria row
 
     // Piece numbers in the order Tab visits them: those not placed, then

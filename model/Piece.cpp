@@ -189,8 +189,8 @@ void Piece::Draw(RenderMode mode, const std::vector<bool>* shown)
 void Piece::Write(std::ostream& stream) const
 {
     stream << "<PIECE POSX=\"" << FormatDecimal(location.x) << "\" POSY=\"" << FormatDecimal(location.y)
-           << "\" FLIPX=\"" << (flipX.IsFlipped() ? 1 : 0) << "\" FLIPY=\"" << (flipY.IsFlipped() ? 1 : 0)
-           << "\">" << kLineEnd;
+           << "\" FLIPX=\"" << (flipX.IsFlipped() ? 1 : 0) << "\" FLIPY=\"" << (flipY.IsFlipped() ? 1 : 0) << "\">"
+           << kLineEnd;
     for (Tria* part : parts)
         part->Write(stream);
     stream << "</PIECE>" << kLineEnd;

@@ -18,8 +18,8 @@ constexpr float kBase = 0.2887f;
 // Projections of both point sets on the normal of each edge of a: they keep
 // gap apart when on some axis one ends at least gap before the other begins.
 template <std::size_t N>
-bool SeparatedOnEdgesOf(const PieceOutline::Triangle& a, const std::array<float, N>& bx,
-                        const std::array<float, N>& by, float gap)
+bool SeparatedOnEdgesOf(const PieceOutline::Triangle& a, const std::array<float, N>& bx, const std::array<float, N>& by,
+                        float gap)
 {
     for (std::size_t e = 0; e < 3; ++e) {
         const float nx = -(a.y[(e + 1) % 3] - a.y[e]);
@@ -119,8 +119,8 @@ bool PieceOutline::Overlaps(const PieceOutline& other, float gap) const
         if (!boxes[i].Overlaps(other.bounds, gap))
             continue;
         for (std::size_t j = 0; j < other.triangles.size(); ++j)
-            if (boxes[i].Overlaps(other.boxes[j], gap) && !SeparatedOnEdgesOf(triangles[i], other.triangles[j].x,
-                                                                               other.triangles[j].y, gap) &&
+            if (boxes[i].Overlaps(other.boxes[j], gap) &&
+                !SeparatedOnEdgesOf(triangles[i], other.triangles[j].x, other.triangles[j].y, gap) &&
                 !SeparatedOnEdgesOf(other.triangles[j], triangles[i].x, triangles[i].y, gap))
                 return true;
     }

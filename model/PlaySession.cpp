@@ -20,7 +20,9 @@ bool Step(Board& board, PlaySession::Axis axis)
 
 }  // namespace
 
-PlaySession::PlaySession(Board& board) : board(board), saved(BoardState::Take(board)) {}
+PlaySession::PlaySession(Board& board) : board(board), saved(BoardState::Take(board))
+{
+}
 
 void PlaySession::Loaded(const PuzzleOnBoard& loaded)
 {

@@ -156,10 +156,18 @@ void PuzzleDesign::MoveCursor(Direction direction)
     int row = 0, place = 0;
     RowAndPlace(cursor, row, place);
     switch (direction) {
-    case Direction::Left: --place; break;
-    case Direction::Right: ++place; break;
-    case Direction::Up: --row; break;
-    case Direction::Down: ++row; break;
+    case Direction::Left:
+        --place;
+        break;
+    case Direction::Right:
+        ++place;
+        break;
+    case Direction::Up:
+        --row;
+        break;
+    case Direction::Down:
+        ++row;
+        break;
     }
     if (const int index = IndexAt(row, place))
         cursor = index;
@@ -185,7 +193,8 @@ std::vector<std::vector<int>> PuzzleDesign::Pieces() const
     for (int index = 1; index <= TriaCount(); ++index) {
         const int owner = owners[std::size_t(index - 1)];
         if (owner != kNoPiece)
-            out[std::size_t(std::lower_bound(numbers.begin(), numbers.end(), owner) - numbers.begin())].push_back(index);
+            out[std::size_t(std::lower_bound(numbers.begin(), numbers.end(), owner) - numbers.begin())].push_back(
+                index);
     }
     return out;
 }

@@ -137,8 +137,7 @@ bool VisibleArea::WouldFit(const Board& board, const Piece& piece, float dx, flo
 }
 
 bool VisibleArea::Search(const Board& onBoard, const Piece& piece, const PieceOutline& outline, Rule rule,
-                         const std::vector<PieceOutline>& others, const BoardExtent* board, float& dx,
-                         float& dy) const
+                         const std::vector<PieceOutline>& others, const BoardExtent* board, float& dx, float& dy) const
 {
     const PieceOutline::Box& b = outline.Bounds();
     const float loX = region.left + kEdgeMargin - b.left, hiX = region.right - kEdgeMargin - b.right;
@@ -183,8 +182,7 @@ bool VisibleArea::Search(const Board& onBoard, const Piece& piece, const PieceOu
         there.Translate(c.dx, c.dy);
         // Over the board a gathered piece must not lie where it fits: it
         // would show as fitting without being placed.
-        if (Allowed(there, rule, others, board) &&
-            (rule != Rule::OverBoard || !WouldFit(onBoard, piece, c.dx, c.dy))) {
+        if (Allowed(there, rule, others, board) && (rule != Rule::OverBoard || !WouldFit(onBoard, piece, c.dx, c.dy))) {
             dx = c.dx;
             dy = c.dy;
             return true;

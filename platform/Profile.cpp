@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "document/GameFile.h"
@@ -226,7 +226,8 @@ bool Profile::Flush()
     // or not at all.
     QDir().mkpath(QFileInfo(path).absolutePath());
     GameFile file;
-    if (!file.Write(QFile::encodeName(path).toStdString(), std::string_view(text.constData(), std::size_t(text.size()))))
+    if (!file.Write(QFile::encodeName(path).toStdString(),
+                    std::string_view(text.constData(), std::size_t(text.size()))))
         return false;
     onDisk.assign(text.constData(), std::size_t(text.size()));
     return true;

@@ -27,7 +27,9 @@ void OnQuitSignal(int number)
 }
 
 // What a quit signal does once the program is already ending.
-void AbsorbQuitSignal(int) {}
+void AbsorbQuitSignal(int)
+{
+}
 
 }  // namespace
 

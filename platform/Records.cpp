@@ -20,7 +20,9 @@ constexpr int kGrades = 4;
 
 }  // namespace
 
-Records::Records(Profile& profile) : m_profile(profile) {}
+Records::Records(Profile& profile) : m_profile(profile)
+{
+}
 
 QString Records::LevelKey(int id)
 {

@@ -51,8 +51,7 @@ StoredState StoredState::Read(const Profile& profile, const WindowPlacement& cur
     }
     // Ids past the last level come from solving it (the next id is stored);
     // either way only the levels there are can be started.
-    state.lastLevel =
-        std::clamp(profile.GetProfileInt(kUserSection, kLastGame, kFirstLevel), kFirstLevel, kLastLevel);
+    state.lastLevel = std::clamp(profile.GetProfileInt(kUserSection, kLastGame, kFirstLevel), kFirstLevel, kLastLevel);
 
     if (wp.left > wp.right)
         std::swap(wp.left, wp.right);

@@ -50,8 +50,7 @@ std::optional<BmpImage> ReadBmp(std::span<const std::uint8_t> b)
     for (std::int64_t r = 0; r < rows; ++r) {
         // Stored bottom-up unless the height was negative.
         const std::int64_t source = topDown ? rows - 1 - r : r;
-        std::memcpy(&image.bgr[std::size_t(r) * rowBytes], &b[pixelOffset + std::size_t(source) * stride],
-                    rowBytes);
+        std::memcpy(&image.bgr[std::size_t(r) * rowBytes], &b[pixelOffset + std::size_t(source) * stride], rowBytes);
     }
     return image;
 }

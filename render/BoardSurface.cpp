@@ -40,8 +40,7 @@ void BoardSurface::CreateTexture()
     GLint alignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, image->width, image->height, GL_BGR_EXT, GL_UNSIGNED_BYTE,
-                      image->bgr.data());
+    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, image->width, image->height, GL_BGR_EXT, GL_UNSIGNED_BYTE, image->bgr.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 

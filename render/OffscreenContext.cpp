@@ -62,8 +62,8 @@ bool OffscreenContext::Create(int w, int h)
     const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     if (!HasExtension(clientExtensions, "EGL_MESA_platform_surfaceless"))
         return Fail("EGL has no surfaceless platform (EGL_MESA_platform_surfaceless)");
-    auto getPlatformDisplay =
-        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+        eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!getPlatformDisplay)
         return Fail("EGL has no eglGetPlatformDisplayEXT");
     EGLDisplay dpy = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
@@ -76,10 +76,21 @@ bool OffscreenContext::Create(int w, int h)
     if (!eglBindAPI(EGL_OPENGL_API))
         return Fail(EglErrorText("eglBindAPI(EGL_OPENGL_API)"));
 
-    const EGLint configAttributes[] = {EGL_RED_SIZE,        8, EGL_GREEN_SIZE,       8,
-                                       EGL_BLUE_SIZE,       8, EGL_ALPHA_SIZE,       8,
-                                       EGL_DEPTH_SIZE,      24, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
-                                       EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_NONE};
+    const EGLint configAttributes[] = {EGL_RED_SIZE,
+                                       8,
+                                       EGL_GREEN_SIZE,
+                                       8,
+                                       EGL_BLUE_SIZE,
+                                       8,
+                                       EGL_ALPHA_SIZE,
+                                       8,
+                                       EGL_DEPTH_SIZE,
+                                       24,
+                                       EGL_RENDERABLE_TYPE,
+                                       EGL_OPENGL_BIT,
+                                       EGL_SURFACE_TYPE,
+                                       EGL_PBUFFER_BIT,
+                                       EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(dpy, configAttributes, &config, 1, &count) || count < 1)
@@ -90,8 +101,8 @@ bool OffscreenContext::Create(int w, int h)
     const char* displayExtensions = eglQueryString(dpy, EGL_EXTENSIONS);
     const bool profiles = major > 1 || (major == 1 && minor >= 5) ||
                           HasExtension(displayExtensions, "EGL_KHR_create_context");
-    const EGLint compatibility[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                    EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
+    const EGLint compatibility[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT,
+                                    EGL_NONE};
     const EGLint none[] = {EGL_NONE};
     EGLContext ctx = eglCreateContext(dpy, config, EGL_NO_CONTEXT, profiles ? compatibility : none);
     if (ctx == EGL_NO_CONTEXT)

@@ -35,8 +35,7 @@ bool ScreenCopy::LoadFunctions(GlProcResolver resolver)
         return false;
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (!(version && std::atoi(version) >= 3) &&
-        !(extensions && std::strstr(extensions, "GL_ARB_framebuffer_object")))
+    if (!(version && std::atoi(version) >= 3) && !(extensions && std::strstr(extensions, "GL_ARB_framebuffer_object")))
         return false;
     if (gl.Load(resolver) && gl.blitFramebuffer)
         return true;

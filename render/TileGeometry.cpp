@@ -22,8 +22,8 @@ std::array<FlatTriangle, 12> TileFaces()
     for (Vec3* p : {&t1, &t2, &t3, &u1, &u2, &u3})
         p->Scale(0.7f);
     return {
-        MakeFlatTriangle(t1, t2, o), MakeFlatTriangle(t2, t3, o), MakeFlatTriangle(t3, t1, o),
-        MakeFlatTriangle(u2, u1, o), MakeFlatTriangle(u3, u2, o), MakeFlatTriangle(u1, u3, o),
+        MakeFlatTriangle(t1, t2, o),  MakeFlatTriangle(t2, t3, o),  MakeFlatTriangle(t3, t1, o),
+        MakeFlatTriangle(u2, u1, o),  MakeFlatTriangle(u3, u2, o),  MakeFlatTriangle(u1, u3, o),
         MakeFlatTriangle(t1, u2, t2), MakeFlatTriangle(t1, u1, u2), MakeFlatTriangle(t2, u2, u3),
         MakeFlatTriangle(t2, u3, t3), MakeFlatTriangle(t3, u3, u1), MakeFlatTriangle(t3, u1, t1),
     };
@@ -42,8 +42,8 @@ std::array<FlatTriangle, 12> HandleFaces()
         p->y += (c.y - p->y) / 5.0f;
     }
     return {
-        MakeFlatTriangle(a1, a2, c), MakeFlatTriangle(a2, a3, c), MakeFlatTriangle(a3, a1, c),
-        MakeFlatTriangle(b2, b1, c), MakeFlatTriangle(b3, b2, c), MakeFlatTriangle(b1, b3, c),
+        MakeFlatTriangle(a1, a2, c),  MakeFlatTriangle(a2, a3, c),  MakeFlatTriangle(a3, a1, c),
+        MakeFlatTriangle(b2, b1, c),  MakeFlatTriangle(b3, b2, c),  MakeFlatTriangle(b1, b3, c),
         MakeFlatTriangle(a1, b2, a2), MakeFlatTriangle(a1, b1, b2), MakeFlatTriangle(a2, b2, b3),
         MakeFlatTriangle(a2, b3, a3), MakeFlatTriangle(a3, b3, b1), MakeFlatTriangle(a3, b1, a1),
     };

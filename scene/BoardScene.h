@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "model/Board.h"
-#include "scene/LayerCache.h"
 #include "render/Camera.h"
 #include "render/RenderMode.h"
 #include "render/SceneNode.h"
+#include "scene/LayerCache.h"
 
 namespace ostrel {
 
@@ -106,9 +106,9 @@ private:
     SceneNode root;
     void SetViewport();
 
-    Camera* camera = nullptr;  // owned by root
+    Camera* camera = nullptr;    // owned by root
     SceneNode* light = nullptr;  // owned by root
-    Board* board = nullptr;    // owned by root
+    Board* board = nullptr;      // owned by root
     float aspect = 1.0f;
     int width = 0;
     int height = 0;

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scene/BoardScene.h"
 #include "render/Camera.h"
 #include "render/IndexLabel.h"
 #include "render/TileGeometry.h"
+#include "scene/BoardScene.h"
 
 namespace ostrel {
 
@@ -88,25 +88,48 @@ std::vector<float> LayerCache::Describe(BoardScene& scene, int at) const
 {
     const Board& board = scene.GetBoard();
     const Camera& camera = scene.GetCamera();
-    std::vector<float> key = {
-        float(scene.Width()), float(scene.Height()), scene.Aspect(), camera.Position().x,
-        camera.Position().y, camera.Position().z, camera.Fovy(), camera.Aspect(),
-        camera.Zoom(), camera.CentreX(), camera.CentreY(),
-        float(board.turn.Angle()), board.turn.Axis().x, board.turn.Axis().y, board.turn.Axis().z,
-        board.height, board.viewWidth, float(board.vertexRows), float(board.vertexCols),
-        float(board.vertices.Count()), float(board.trias.Count()), float(board.pieces.Count()),
-        board.surface.HalfWidth(), board.surface.HalfHeight(), float(board.surface.Texture()),
-        board.flipXHandle.x, board.flipXHandle.y, board.flipYHandle.x, board.flipYHandle.y,
-        board.showTriaGrid ? 1.0f : 0.0f, board.showIndices ? 1.0f : 0.0f, float(board.labelScale), float(at)};
+    std::vector<float> key = {float(scene.Width()),
+                              float(scene.Height()),
+                              scene.Aspect(),
+                              camera.Position().x,
+                              camera.Position().y,
+                              camera.Position().z,
+                              camera.Fovy(),
+                              camera.Aspect(),
+                              camera.Zoom(),
+                              camera.CentreX(),
+                              camera.CentreY(),
+                              float(board.turn.Angle()),
+                              board.turn.Axis().x,
+                              board.turn.Axis().y,
+                              board.turn.Axis().z,
+                              board.height,
+                              board.viewWidth,
+                              float(board.vertexRows),
+                              float(board.vertexCols),
+                              float(board.vertices.Count()),
+                              float(board.trias.Count()),
+                              float(board.pieces.Count()),
+                              board.surface.HalfWidth(),
+                              board.surface.HalfHeight(),
+                              float(board.surface.Texture()),
+                              board.flipXHandle.x,
+                              board.flipXHandle.y,
+                              board.flipYHandle.x,
+                              board.flipYHandle.y,
+                              board.showTriaGrid ? 1.0f : 0.0f,
+                              board.showIndices ? 1.0f : 0.0f,
+                              float(board.labelScale),
+                              float(at)};
     // Every piece but the current one, as it looks.
     int i = 0;
     for (const Piece* piece : board.pieces) {
         if (i++ == at)
             continue;
         for (float value : {float(piece->number), piece->location.x, piece->location.y, piece->location.z,
-                            float(piece->flipX.Angle()), float(piece->flipX.Direction()),
-                            float(piece->flipY.Angle()), float(piece->flipY.Direction()), float(piece->state),
-                            float(piece->selected), float(piece->named), float(piece->parts.Count())})
+                            float(piece->flipX.Angle()), float(piece->flipX.Direction()), float(piece->flipY.Angle()),
+                            float(piece->flipY.Direction()), float(piece->state), float(piece->selected),
+                            float(piece->named), float(piece->parts.Count())})
             key.push_back(value);
         for (const Tria* part : piece->parts)
             key.push_back(float(part->index));

@@ -74,16 +74,16 @@ private:
     bool valid = false;
     std::vector<float> cachedKey;
     std::vector<float> lastKey;
-    ScreenCopy below;  // every layer drawn before the current piece
-    ScreenCopy last;   // the last frame
-    int split = 0;     // item of the current piece: the first one drawn again
+    ScreenCopy below;              // every layer drawn before the current piece
+    ScreenCopy last;               // the last frame
+    int split = 0;                 // item of the current piece: the first one drawn again
     std::vector<int> belowStates;  // of the vertices, as in the first copy
     std::vector<int> lastStates;   // of the vertices, as in the last frame
     std::vector<int> lastHint;
     Rect lastCurrent;  // where the current piece was in the last frame
     std::vector<float> lastCurrentKey;
     std::vector<Rect> vertexFootprints;
-    std::vector<Rect> triaFootprints;   // outline and label of each tria
+    std::vector<Rect> triaFootprints;  // outline and label of each tria
     // By piece item, of each part with its links; none for the current piece
     // and for a piece caught halfway through a turn-over.
     std::vector<std::vector<Rect>> partFootprints;

@@ -22,14 +22,14 @@ public:
     };
     struct PieceInfo {
         int number = 0;
-        std::vector<int> parts;         // tria indices, in part order
-        std::vector<float> offsetsX;    // each part's offset from the home centre
+        std::vector<int> parts;       // tria indices, in part order
+        std::vector<float> offsetsX;  // each part's offset from the home centre
         std::vector<float> offsetsY;
         float homeX = 0, homeY = 0;
-        float x = 0, y = 0;             // location
+        float x = 0, y = 0;  // location
         bool flipX = false, flipY = false;
         bool placed = false;
-        std::vector<int> cover;         // the trias it occupies while placed
+        std::vector<int> cover;  // the trias it occupies while placed
     };
 
     static BoardSnapshot Take(const Board& board);

@@ -13,7 +13,7 @@ using Grade = PuzzleGrade::Grade;
 // Monday to Sunday. Each kind and grade was chosen among those found in a few
 // dozen draws at most, so the day's puzzle comes in about a second.
 constexpr DailyPuzzle::Kind kWeek[7] = {
-    {6, 4, 6, Grade::Easy},    {6, 6, 9, Grade::Medium},   {6, 8, 10, Grade::Medium},  {6, 8, 12, Grade::Hard},
+    {6, 4, 6, Grade::Easy},    {6, 6, 9, Grade::Medium},   {6, 8, 10, Grade::Medium},   {6, 8, 12, Grade::Hard},
     {10, 12, 14, Grade::Hard}, {14, 4, 13, Grade::Expert}, {10, 12, 19, Grade::Expert},
 };
 // More draws than a random puzzle gets: a day's puzzle must be found.

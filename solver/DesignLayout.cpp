@@ -59,8 +59,8 @@ DesignLayout::Result DesignLayout::Lay(const PuzzleDesign& design, std::uint64_t
     puzzle.height = Tenths(height);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const BoardSnapshot::PieceInfo& placed = layout.pieces[i];
-        puzzle.pieces.push_back(PuzzleDescription::PieceStart{pieces[i], Tenths(placed.x), Tenths(placed.y),
-                                                              placed.flipX, placed.flipY});
+        puzzle.pieces.push_back(
+            PuzzleDescription::PieceStart{pieces[i], Tenths(placed.x), Tenths(placed.y), placed.flipX, placed.flipY});
     }
     result.ok = true;
     return result;

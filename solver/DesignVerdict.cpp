@@ -95,10 +95,16 @@ DesignVerdict DesignVerdict::Judge(const Input& input, const Options& options)
     const TilingProblem::Result result = problem.Solve(ExactCover::Limits{options.limit, 0, options.cancel});
     verdict.tilings = result.search.solutions;
     switch (result.search.outcome) {
-    case ExactCover::Outcome::Exhausted: verdict.count = Count::Exact; break;
+    case ExactCover::Outcome::Exhausted:
+        verdict.count = Count::Exact;
+        break;
     case ExactCover::Outcome::SolutionLimit:
-    case ExactCover::Outcome::NodeLimit: verdict.count = Count::AtLeast; break;
-    case ExactCover::Outcome::Cancelled: verdict.count = Count::Cancelled; break;
+    case ExactCover::Outcome::NodeLimit:
+        verdict.count = Count::AtLeast;
+        break;
+    case ExactCover::Outcome::Cancelled:
+        verdict.count = Count::Cancelled;
+        break;
     }
     return verdict;
 }
@@ -117,10 +123,14 @@ std::string DesignVerdict::Summary() const
     if (!unpainted.empty())
         return "cannot be solved: " + Counted(unpainted.size(), "tria is", "trias are") + " in no piece";
     switch (count) {
-    case Count::NotCounted: return "not counted";
-    case Count::Cancelled: return "count cancelled after " + Counted(tilings, "way", "ways");
-    case Count::AtLeast: return "at least " + Counted(tilings, "way", "ways");
-    case Count::Exact: break;
+    case Count::NotCounted:
+        return "not counted";
+    case Count::Cancelled:
+        return "count cancelled after " + Counted(tilings, "way", "ways");
+    case Count::AtLeast:
+        return "at least " + Counted(tilings, "way", "ways");
+    case Count::Exact:
+        break;
     }
     return "exactly " + Counted(tilings, "way", "ways");
 }

@@ -35,8 +35,8 @@ public:
     int AddRow(const std::vector<int>& columns);
 
     struct Limits {
-        std::uint64_t maxSolutions = 1;  // stop once this many are found; 0 for all
-        std::uint64_t maxNodes = 0;      // stop after this many nodes; 0 for no limit
+        std::uint64_t maxSolutions = 1;             // stop once this many are found; 0 for all
+        std::uint64_t maxNodes = 0;                 // stop after this many nodes; 0 for no limit
         const std::atomic<bool>* cancel = nullptr;  // polled at every node
     };
     // A node is one row tried at one depth of the search; an update is one

@@ -61,15 +61,15 @@ GradedGenerator::Result GradedGenerator::Generate(const Options& o)
         }
         // A size or count the generator refuses stays refused.
         if (!PuzzleReader::IsAdmittedSize(o.level.rows, o.level.cols) || o.level.pieces < 2 ||
-            o.level.pieces > std::min(Board::kMaxPieces, 2 * o.level.rows * o.level.cols /
-                                                                  LevelGenerator::kMinPieceSize))
+            o.level.pieces >
+                std::min(Board::kMaxPieces, 2 * o.level.rows * o.level.cols / LevelGenerator::kMinPieceSize))
             return result;
     }
     result.made.ok = false;
     result.made.document.clear();
     result.made.error = std::string("no ") + (o.unique ? "unique " : "") +
-                        (o.grade ? PuzzleGrade::Name(*o.grade) + std::string(" ") : std::string()) +
-                        "puzzle in " + std::to_string(o.maxDraws) + " seeds; try another grade, size or count";
+                        (o.grade ? PuzzleGrade::Name(*o.grade) + std::string(" ") : std::string()) + "puzzle in " +
+                        std::to_string(o.maxDraws) + " seeds; try another grade, size or count";
     return result;
 }
 

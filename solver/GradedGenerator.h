@@ -18,7 +18,7 @@ public:
     static constexpr int kMaxDraws = 400;
 
     struct Options {
-        LevelGenerator::Options level;           // its accept is not used
+        LevelGenerator::Options level;            // its accept is not used
         std::optional<PuzzleGrade::Grade> grade;  // nothing: any grade
         bool unique = true;
         int maxDraws = kMaxDraws;
@@ -27,8 +27,8 @@ public:
     };
     struct Result {
         LevelGenerator::Result made;
-        std::uint64_t drawnSeed = 0;  // the level generator's seed for it
-        int draws = 0;                // seeds tried
+        std::uint64_t drawnSeed = 0;                  // the level generator's seed for it
+        int draws = 0;                                // seeds tried
         std::optional<PuzzleGrade::Measure> measure;  // unless not asked for
     };
 

@@ -29,8 +29,7 @@ bool Stopped(const std::atomic<bool>* stop)
 
 // Cuts the board into count edge-connected pieces of at least kMinPieceSize
 // trias; empty when no attempt succeeds.
-std::vector<Parts> Partition(const BoardSnapshot& board, int count, SeededRandom& random,
-                             const std::atomic<bool>* stop)
+std::vector<Parts> Partition(const BoardSnapshot& board, int count, SeededRandom& random, const std::atomic<bool>* stop)
 {
     const int n = int(board.trias.size());
     std::map<Cell, int> byCell;

@@ -37,7 +37,8 @@ std::vector<PlayArea::Triangle> PlayArea::PieceTriangles(const BoardSnapshot& sn
         if (!t)
             continue;
         const int orientation = (Lattice::IsUp(t->cell) ? 1 : -1) * (piece.flipY ? -1 : 1);
-        out.push_back(PieceOutline::TriangleAt(piece.x + piece.offsetsX[k] * dx, piece.y + piece.offsetsY[k] * dy, orientation));
+        out.push_back(
+            PieceOutline::TriangleAt(piece.x + piece.offsetsX[k] * dx, piece.y + piece.offsetsY[k] * dy, orientation));
     }
     return out;
 }

@@ -26,8 +26,7 @@ public:
     bool OverHandles(const Triangle& t, float margin) const;
 
     // The triangles of the piece's parts where it lies, turned over as it is.
-    static std::vector<Triangle> PieceTriangles(const BoardSnapshot& snapshot,
-                                                const BoardSnapshot::PieceInfo& piece);
+    static std::vector<Triangle> PieceTriangles(const BoardSnapshot& snapshot, const BoardSnapshot::PieceInfo& piece);
     // The board's trias.
     static std::vector<Triangle> BoardTriangles(const BoardSnapshot& snapshot);
     static Box Bounds(const std::vector<Triangle>& triangles);

@@ -24,10 +24,7 @@ public:
         bool Solvable() const { return search.solutions > 0; }
         // True when the search ended without finding a solution and without
         // being stopped: the position cannot be completed.
-        bool Impossible() const
-        {
-            return search.solutions == 0 && search.outcome == ExactCover::Outcome::Exhausted;
-        }
+        bool Impossible() const { return search.solutions == 0 && search.outcome == ExactCover::Outcome::Exhausted; }
     };
     // Visits each solution as the moves of the free pieces; false stops.
     using Visitor = std::function<bool(const std::vector<Move>& moves)>;

@@ -35,7 +35,8 @@ std::optional<PuzzleGrade::Measure> PuzzleGrade::Of(const BoardSnapshot& snapsho
         return std::nullopt;
     m.pieces = int(pieces.size());
     m.kinds = search.Kinds();
-    m.deadEndsPerTiling = double(m.figures.reasoning.deadEnds) / double(std::max<std::uint64_t>(m.figures.solutions, 1));
+    m.deadEndsPerTiling = double(m.figures.reasoning.deadEnds) /
+                          double(std::max<std::uint64_t>(m.figures.solutions, 1));
     m.grade = FromFigures(m.figures);
     return m;
 }
@@ -64,8 +65,7 @@ std::optional<PuzzleGrade::Grade> PuzzleGrade::Parse(std::string_view name)
 {
     for (int g = 0; g < kGrades; ++g) {
         const std::string_view known = kNames[g];
-        if (known.size() == name.size() &&
-            std::equal(known.begin(), known.end(), name.begin(), [](char a, char b) {
+        if (known.size() == name.size() && std::equal(known.begin(), known.end(), name.begin(), [](char a, char b) {
                 return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
             }))
             return Grade(g);

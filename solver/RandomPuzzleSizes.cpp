@@ -11,8 +11,8 @@ const std::vector<RandomPuzzleSizes::Size>& RandomPuzzleSizes::All()
     // for every seed tried; smaller pieces make a crowded, easy puzzle. The
     // counts offered first are those of the built-in levels of the size.
     static const std::vector<Size> sizes = {
-        {6, 2, 3, 6, 4},     {2, 8, 3, 8, 5},     {6, 4, 4, 12, 8},     {6, 6, 5, 16, 9},
-        {6, 8, 6, 20, 10},   {14, 4, 7, 24, 13},  {6, 18, 12, 40, 18},  {10, 12, 12, 44, 19},
+        {6, 2, 3, 6, 4},   {2, 8, 3, 8, 5},    {6, 4, 4, 12, 8},    {6, 6, 5, 16, 9},
+        {6, 8, 6, 20, 10}, {14, 4, 7, 24, 13}, {6, 18, 12, 40, 18}, {10, 12, 12, 44, 19},
     };
     return sizes;
 }

@@ -7,8 +7,7 @@
 
 namespace ostrel {
 
-ReasoningSearch::ReasoningSearch(const std::vector<Cell>& cells, const std::vector<Shape>& shapes)
-    : pieces(shapes)
+ReasoningSearch::ReasoningSearch(const std::vector<Cell>& cells, const std::vector<Shape>& shapes) : pieces(shapes)
 {
     region = TilingProblem(cells).Region();
     // The pieces in the order of their shapes, so that the order a document
@@ -69,8 +68,7 @@ ReasoningSearch::Figures ReasoningSearch::Run(const Limits& limits, const Visito
             return false;
         return !limits.maxTilings || seen.size() < limits.maxTilings;
     };
-    const ExactCover::Result result =
-        cover->Search(ExactCover::Limits{0, limits.maxSteps, limits.cancel}, onSolution);
+    const ExactCover::Result result = cover->Search(ExactCover::Limits{0, limits.maxSteps, limits.cancel}, onSolution);
     figures.tilings = seen.size();
     figures.solutions = result.solutions;
     figures.complete = result.outcome == ExactCover::Outcome::Exhausted;

@@ -24,9 +24,9 @@ bool Stopped(const std::atomic<bool>* stop)
 float StartLayout::Lay(BoardSnapshot& layout, SeededRandom& random, const std::atomic<bool>* stop)
 {
     const PlayArea::Box lattice = PlayArea::Bounds(PlayArea::BoardTriangles(layout));
-    float height = std::ceil(std::max(lattice.top - lattice.bottom, (lattice.right - lattice.left) /
-                                                                        LevelCheck::kAspect) +
-                             2.0f * kEdgeMargin);
+    float height = std::ceil(
+        std::max(lattice.top - lattice.bottom, (lattice.right - lattice.left) / LevelCheck::kAspect) +
+        2.0f * kEdgeMargin);
     bool scattered = false;
     for (; height <= kMaxHeight && !scattered && !Stopped(stop); height += 1.0f)
         for (int k = 0; k < kScattersPerHeight && !scattered; ++k)

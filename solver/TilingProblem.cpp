@@ -36,9 +36,7 @@ TilingProblem::TilingProblem(const std::vector<Cell>& cells, Moves moveSet) : mo
     // strips: the filled part then meets the empty part along a short edge.
     // The upward and downward trias of one strip share s - s mod 3, s being
     // the coordinate across the strips.
-    auto across = [](Cell c, int direction) {
-        return direction == 0 ? c.x : direction == 1 ? c.y : -(c.x + c.y);
-    };
+    auto across = [](Cell c, int direction) { return direction == 0 ? c.x : direction == 1 ? c.y : -(c.x + c.y); };
     auto along = [](Cell c, int direction) { return direction == 0 ? c.y : c.x; };
     auto strip = [&](Cell c, int direction) {
         const int s = across(c, direction);

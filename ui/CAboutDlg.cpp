@@ -17,19 +17,13 @@ QPixmap LoadBitmap(int id)
     if (!bytes) {
         return QPixmap();
     }
-    return QPixmap::fromImage(
-        QImage::fromData(bytes->data(), static_cast<int>(bytes->size()), "BMP"));
+    return QPixmap::fromImage(QImage::fromData(bytes->data(), static_cast<int>(bytes->size()), "BMP"));
 }
 
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent)
-    : QDialog(parent),
-      m_version(this),
-      m_notice(this),
-      m_ok(this),
-      m_link(this),
-      m_picture(this)
+    : QDialog(parent), m_version(this), m_notice(this), m_ok(this), m_link(this), m_picture(this)
 {
     InitDialog();
 }
@@ -69,8 +63,7 @@ void CAboutDlg::InitDialog()
         m_picture.setGeometry(pictureBox);
     } else {
         const int frame = 2 * m_picture.frameWidth();
-        m_picture.setGeometry(pictureBox.x(), pictureBox.y(), picture.width() + frame,
-                              picture.height() + frame);
+        m_picture.setGeometry(pictureBox.x(), pictureBox.y(), picture.width() + frame, picture.height() + frame);
     }
 
     // The link's text and target are the home page; attaching it underlines

@@ -19,7 +19,10 @@ LinkOpener* g_opener = &g_desktopOpener;
 
 }  // namespace
 
-CHyperLink::CHyperLink(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+CHyperLink::CHyperLink(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
 
 CHyperLink::CHyperLink(const QString& text, QWidget* parent) : QLabel(parent)
 {
@@ -28,7 +31,10 @@ CHyperLink::CHyperLink(const QString& text, QWidget* parent) : QLabel(parent)
     setText(text);
 }
 
-void CHyperLink::SetOpener(LinkOpener* opener) { g_opener = opener ? opener : &g_desktopOpener; }
+void CHyperLink::SetOpener(LinkOpener* opener)
+{
+    g_opener = opener ? opener : &g_desktopOpener;
+}
 
 void CHyperLink::Attach()
 {

@@ -4,6 +4,9 @@
 
 namespace ostrel {
 
-bool DesktopLinkOpener::Open(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool DesktopLinkOpener::Open(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
 
 }  // namespace ostrel

@@ -22,8 +22,8 @@ QFont DialogUnits::DialogFont()
 {
     QFont font;
     // Liberation Sans has Arial's metrics; DejaVu Sans is on every desktop.
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
@@ -39,11 +39,19 @@ DialogUnits::DialogUnits(const QFont& font)
     m_baseY = qMax(1, metrics.height());
 }
 
-DialogUnits::DialogUnits(int baseX, int baseY) : m_baseX(qMax(1, baseX)), m_baseY(qMax(1, baseY)) {}
+DialogUnits::DialogUnits(int baseX, int baseY) : m_baseX(qMax(1, baseX)), m_baseY(qMax(1, baseY))
+{
+}
 
-int DialogUnits::X(int dlu) const { return MulDivRound(dlu, m_baseX, 4); }
+int DialogUnits::X(int dlu) const
+{
+    return MulDivRound(dlu, m_baseX, 4);
+}
 
-int DialogUnits::Y(int dlu) const { return MulDivRound(dlu, m_baseY, 8); }
+int DialogUnits::Y(int dlu) const
+{
+    return MulDivRound(dlu, m_baseY, 8);
+}
 
 QRect DialogUnits::Rect(int x, int y, int width, int height) const
 {

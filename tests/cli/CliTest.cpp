@@ -57,9 +57,10 @@ std::string Field(const std::string& json, const std::string& key)
     return json.substr(start, end - start);
 }
 
-const char* kSmall = "<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"10.0\">\r\n"
-                     "<PIECE POSX=\"5.0\" POSY=\"5.0\" FLIPX=\"0\" FLIPY=\"0\">\r\n<PART INDEX=\"1\"/>\r\n</PIECE>\r\n"
-                     "</BOARD>\r\n";
+const char* kSmall =
+    "<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"10.0\">\r\n"
+    "<PIECE POSX=\"5.0\" POSY=\"5.0\" FLIPX=\"0\" FLIPY=\"0\">\r\n<PART INDEX=\"1\"/>\r\n</PIECE>\r\n"
+    "</BOARD>\r\n";
 
 }  // namespace
 
@@ -233,8 +234,8 @@ TEST(CliDump, PlacedFirstPiecesShowInTheProgress)
 TEST(CliDump, KeysComeInTheDocumentedOrder)
 {
     const Outcome run = Call(RunDump, {"--level", "137"});
-    const char* keys[] = {"rows", "cols", "height", "turn", "trias", "current", "progress", "solved", "occupied",
-                          "highlighted", "pieces", "posted"};
+    const char* keys[] = {"rows",     "cols",   "height",   "turn",        "trias",  "current",
+                          "progress", "solved", "occupied", "highlighted", "pieces", "posted"};
     std::size_t last = 0;
     for (const char* key : keys) {
         const std::size_t at = run.out.find(std::string("\"") + key + "\":");
@@ -297,7 +298,7 @@ TEST(CliPlay, DragDropAndSolveAOneTriaPuzzle)
 TEST(CliPlay, TurnsAndBoardSteps)
 {
     const Outcome run = Call(RunPlay, {"--level", "137"},
-                         "flipx\nflipy-step\nturnaway\nturnaway\nspin\ndump\nselect -5\nflipx\ndump\n");
+                             "flipx\nflipy-step\nturnaway\nturnaway\nspin\ndump\nselect -5\nflipx\ndump\n");
     ASSERT_EQ(run.status, kOk) << run.err;
     const std::string first = run.out.substr(0, run.out.find('\n'));
     EXPECT_EQ(Field(first, "turn"), "30");
@@ -328,12 +329,9 @@ TEST(CliPlay, BadLinesStopTheRunNamingTheLine)
         const char* ops;
         const char* message;
     } cases[] = {
-        {"select 1\nfly\n", "line 2: unknown operation fly\n"},
-        {"drag 1 x\n", "line 1: not a number: x\n"},
-        {"\n\nselect one\n", "line 3: not a whole number: one\n"},
-        {"drop now\n", "line 1: drop takes 0 arguments\n"},
-        {"drag 1\n", "line 1: drag takes 2 arguments\n"},
-        {"drag nan 1\n", "line 1: not a number: nan\n"},
+        {"select 1\nfly\n", "line 2: unknown operation fly\n"},    {"drag 1 x\n", "line 1: not a number: x\n"},
+        {"\n\nselect one\n", "line 3: not a whole number: one\n"}, {"drop now\n", "line 1: drop takes 0 arguments\n"},
+        {"drag 1\n", "line 1: drag takes 2 arguments\n"},          {"drag nan 1\n", "line 1: not a number: nan\n"},
     };
     for (const Case& c : cases) {
         const Outcome run = Call(RunPlay, {"--level", "137"}, c.ops);
@@ -353,13 +351,14 @@ TEST(CliPlay, UndoAndRedoTakeBackAndReplayWholeMoves)
 {
     // Piece 2 of level 137 is turned over and carried home in one drag of
     // two moves; piece 1 is turned over. Each undo takes back one whole move.
-    const std::string ops = "dump\n"
-                            "select 2\nflipx\ndump\n"
-                            "drag 1 0\ndrag 0.5 0.25\ndrop\ndump\n"
-                            "select 1\nflipy-step\nflipy-step\nflipy-step\nflipy-step\nflipy-step\nflipy-step\ndump\n"
-                            "undo\ndump\nundo\ndump\nundo\ndump\nundo\ndump\n"
-                            "redo\nredo\ndump\nredo\ndump\nredo\ndump\n"
-                            "undo\ndrag 3 3\ndrop\nredo\ndump\n";
+    const std::string ops =
+        "dump\n"
+        "select 2\nflipx\ndump\n"
+        "drag 1 0\ndrag 0.5 0.25\ndrop\ndump\n"
+        "select 1\nflipy-step\nflipy-step\nflipy-step\nflipy-step\nflipy-step\nflipy-step\ndump\n"
+        "undo\ndump\nundo\ndump\nundo\ndump\nundo\ndump\n"
+        "redo\nredo\ndump\nredo\ndump\nredo\ndump\n"
+        "undo\ndrag 3 3\ndrop\nredo\ndump\n";
     const Outcome run = Call(RunPlay, {"--level", "137"}, ops);
     ASSERT_EQ(run.status, kOk) << run.err;
     std::vector<std::string> dumps;
@@ -407,7 +406,8 @@ TEST(CliCode, CodeAndDecodeGoBothWays)
     ASSERT_EQ(code.out.back(), '\n');
     const std::string text = code.out.substr(0, code.out.size() - 1);
     EXPECT_EQ(text.rfind("OS1", 0), 0u);
-    EXPECT_EQ(text.find_first_not_of("123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz", 3), std::string::npos);
+    EXPECT_EQ(text.find_first_not_of("123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz", 3),
+              std::string::npos);
 
     const Outcome decoded = Call(RunDecode, {text});
     ASSERT_EQ(decoded.status, kOk) << decoded.err;
@@ -435,13 +435,21 @@ TEST(CliCode, RefusalsAndWrongCalls)
         int status;
         std::string err;
     } cases[] = {
-        {RunDecode, {typo}, kFailed, "not read: the code is mistyped or incomplete: its last characters do not match the rest\n"},
+        {RunDecode,
+         {typo},
+         kFailed,
+         "not read: the code is mistyped or incomplete: its last characters do not match the rest\n"},
         {RunDecode, {"hello"}, kFailed, "not read: this is not an Ostrel puzzle code: a code starts with OS1\n"},
         {RunDecode, {}, kUsage, "usage: ostrel-cli decode (CODE | -)\n"},
         {RunDecode, {"a", "b"}, kUsage, "usage: ostrel-cli decode (CODE | -)\n"},
         {RunCode, {}, kUsage, "name a FILE or --level ID\nusage: ostrel-cli code (FILE | --level ID)\n"},
-        {RunCode, {WriteTemp("nothing.otr", "no tags")}, kFailed, ::testing::TempDir() + "nothing.otr: holds no complete tag\n"},
-        {RunCode, {WriteTemp("small.otr", "<BOARD NUMROWS=\"4\" NUMCOLS=\"4\">")}, kFailed,
+        {RunCode,
+         {WriteTemp("nothing.otr", "no tags")},
+         kFailed,
+         ::testing::TempDir() + "nothing.otr: holds no complete tag\n"},
+        {RunCode,
+         {WriteTemp("small.otr", "<BOARD NUMROWS=\"4\" NUMCOLS=\"4\">")},
+         kFailed,
          "no code: there is no puzzle on the board\n"},
     };
     for (const Case& c : cases) {

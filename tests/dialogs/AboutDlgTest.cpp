@@ -76,15 +76,12 @@ TEST_F(AboutBox, PictureIsTheBoardAtItsOwnSize)
     const QImage image = test::Grab(dialog);
     const QRect inside = dialog.Picture().geometry().adjusted(frame, frame, -frame, -frame);
     const int pixels = inside.width() * inside.height();
-    const int ground = test::CountWhere(image, inside, [](QColor c) {
-        return c.red() > 170 && c.green() > 215 && c.blue() > 215;
-    });
-    const int green = test::CountWhere(image, inside, [](QColor c) {
-        return c.green() > 120 && c.red() < 90 && c.blue() < 90;
-    });
-    const int blue = test::CountWhere(image, inside, [](QColor c) {
-        return c.blue() > 80 && c.red() < 60 && c.green() < 70;
-    });
+    const int ground = test::CountWhere(image, inside,
+                                        [](QColor c) { return c.red() > 170 && c.green() > 215 && c.blue() > 215; });
+    const int green = test::CountWhere(image, inside,
+                                       [](QColor c) { return c.green() > 120 && c.red() < 90 && c.blue() < 90; });
+    const int blue = test::CountWhere(image, inside,
+                                      [](QColor c) { return c.blue() > 80 && c.red() < 60 && c.green() < 70; });
     EXPECT_GT(ground, pixels / 2);
     EXPECT_GT(green, 400);
     EXPECT_GT(blue, 300);

@@ -22,18 +22,17 @@ TEST_P(DialogUnitsConversion, CornersRoundToNearestPixel)
     EXPECT_EQ(DialogUnits(c.baseX, c.baseY).Rect(c.x, c.y, c.width, c.height), c.pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DialogUnitsConversion,
-    ::testing::Values(
-        // The classic 6 x 13 base: the New Game dialog is 431 x 205 pixels.
-        Conversion{6, 13, 0, 0, 287, 126, QRect(0, 0, 431, 205)},
-        // 5 * 6 / 4 = 7.5 rounds up; the right edge is rounded, not the width.
-        Conversion{6, 13, 5, 25, 20, 8, QRect(8, 41, 30, 13)},
-        Conversion{6, 13, 35, 25, 20, 8, QRect(53, 41, 30, 13)},
-        Conversion{7, 16, 25, 5, 75, 8, QRect(44, 10, 131, 16)},
-        Conversion{8, 16, 10, 35, 105, 74, QRect(20, 70, 210, 148)},
-        // Negative units round away from zero, like positive ones.
-        Conversion{6, 13, -5, -4, 5, 4, QRect(-8, -7, 8, 7)}));
+INSTANTIATE_TEST_SUITE_P(Table, DialogUnitsConversion,
+                         ::testing::Values(
+                             // The classic 6 x 13 base: the New Game dialog is 431 x 205 pixels.
+                             Conversion{6, 13, 0, 0, 287, 126, QRect(0, 0, 431, 205)},
+                             // 5 * 6 / 4 = 7.5 rounds up; the right edge is rounded, not the width.
+                             Conversion{6, 13, 5, 25, 20, 8, QRect(8, 41, 30, 13)},
+                             Conversion{6, 13, 35, 25, 20, 8, QRect(53, 41, 30, 13)},
+                             Conversion{7, 16, 25, 5, 75, 8, QRect(44, 10, 131, 16)},
+                             Conversion{8, 16, 10, 35, 105, 74, QRect(20, 70, 210, 148)},
+                             // Negative units round away from zero, like positive ones.
+                             Conversion{6, 13, -5, -4, 5, 4, QRect(-8, -7, 8, 7)}));
 
 TEST(DialogUnits, BaseUnitsComeFromTheFont)
 {
@@ -44,8 +43,9 @@ TEST(DialogUnits, BaseUnitsComeFromTheFont)
     // Four horizontal units are one average letter, eight vertical ones a line.
     EXPECT_EQ(units.X(4), units.BaseX());
     EXPECT_EQ(units.Y(8), units.BaseY());
-    const int average = metrics.horizontalAdvance(QStringLiteral("abcdefghijklmnopqrstuvwxyz"
-                                                                 "ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    const int average = metrics.horizontalAdvance(
+        QStringLiteral("abcdefghijklmnopqrstuvwxyz"
+                       "ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
     EXPECT_NEAR(units.BaseX(), average / 52.0, 0.5 + 1e-9);
 }
 

@@ -128,18 +128,17 @@ TEST_F(HyperLinkInput, LooksLikeALink)
     const QImage image = test::Grab(window);
     const QRect box = link.geometry();
     // Blue text; the window's ground shows between the letters.
-    const int blue = test::CountWhere(image, box, [](QColor c) {
-        return c.blue() > 180 && c.red() < 90 && c.green() < 90;
-    });
-    const int groundPixels = test::CountWhere(image, box, [](QColor c) { return test::Near(c, QColor(250, 240, 200)); });
+    const int blue = test::CountWhere(image, box,
+                                      [](QColor c) { return c.blue() > 180 && c.red() < 90 && c.green() < 90; });
+    const int groundPixels = test::CountWhere(image, box,
+                                              [](QColor c) { return test::Near(c, QColor(250, 240, 200)); });
     EXPECT_GT(blue, 30);
     EXPECT_GT(groundPixels, box.width() * box.height() / 2);
     // The underline: one row of the link that is blue for most of its width.
     int longest = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
-        longest = std::max(longest, test::CountWhere(image, QRect(box.left(), y, box.width(), 1), [](QColor c) {
-                               return c.blue() > 150 && c.red() < 120;
-                           }));
+        longest = std::max(longest, test::CountWhere(image, QRect(box.left(), y, box.width(), 1),
+                                                     [](QColor c) { return c.blue() > 150 && c.red() < 120; }));
     }
     EXPECT_GT(longest, box.width() * 8 / 10);
 }
@@ -240,8 +239,7 @@ TEST(HyperLink, TargetUrls)
         {"", ""},
     };
     for (const Case& c : table) {
-        EXPECT_EQ(CHyperLink::TargetUrl(QString::fromUtf8(c.target)).toString(), QString::fromUtf8(c.url))
-            << c.target;
+        EXPECT_EQ(CHyperLink::TargetUrl(QString::fromUtf8(c.target)).toString(), QString::fromUtf8(c.url)) << c.target;
     }
     // Characters that a shell would act on stay inside the address.
     const QUrl hostile = CHyperLink::TargetUrl(QStringLiteral("example.org/a\"; rm -rf ~; echo \"b"));

@@ -13,8 +13,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <sys/resource.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,8 +141,8 @@ TEST_F(GameFiles, TheReaderRefusesSpecialFilesWithTheBoardUntouched)
     ASSERT_TRUE(PuzzleReader(&board).LoadResource(137));
     const int pieces = board.pieces.Count();
     const int trias = board.trias.Count();
-    for (const std::string& path : {Fifo("pipe.otr"), std::string("/dev/zero"),
-                                    Sparse("huge.otr", GameFile::kMaxSize + 1)}) {
+    for (const std::string& path :
+         {Fifo("pipe.otr"), std::string("/dev/zero"), Sparse("huge.otr", GameFile::kMaxSize + 1)}) {
         PuzzleReader reader(&board);
         EXPECT_FALSE(reader.LoadFile(path)) << path;
         EXPECT_EQ(reader.LoadError(), GameFile::kNotAGame) << path;
@@ -331,7 +331,7 @@ TEST_F(GameFiles, TheNextSaveRemovesAKilledSavesLeftoverOnly)
     ASSERT_TRUE(file.Write(path, "new")) << file.Reason();
     EXPECT_EQ(ReadWhole(path), "new");
     EXPECT_EQ(Names(folder), (std::vector<std::string>{".game.otr.ostrel-Q1w2E3", ".other.otr.ostrel-Ab3xYz",
-                                                        "game.otr", "game.otr.backup"}));
+                                                       "game.otr", "game.otr.backup"}));
     close(held);
 
     // Once that instance is gone, its lock is too.

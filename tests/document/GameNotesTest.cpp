@@ -92,9 +92,9 @@ TEST(GameNotes, AFileWithNotesReadsToTheSameBoardAsWithout)
 {
     for (int level = 137; level <= 148; ++level) {
         const auto board = Loaded(level);
-        const GameNotes notes{
-            GameNotes::Random{board->Rows(), board->Cols(), board->pieces.Count(), 987654321, GameNotes::kAnyGrade, false},
-            12345, std::nullopt, GameNotes::kAnyGrade};
+        const GameNotes notes{GameNotes::Random{board->Rows(), board->Cols(), board->pieces.Count(), 987654321,
+                                                GameNotes::kAnyGrade, false},
+                              12345, std::nullopt, GameNotes::kAnyGrade};
         const std::string with = Written(*board, notes);
         ASSERT_NE(with, Written(*board)) << level;
         EXPECT_EQ(ReadBack(with), ReadBack(Written(*board))) << level;
@@ -145,16 +145,18 @@ TEST(GameNotes, JunkGradesAndDaysAreLeftOut)
     constexpr int kAny = GameNotes::kAnyGrade;
     struct Case {
         const char* attributes;
-        int grade;               // the puzzle's own, as read
-        std::int64_t day;        // -1: none
-        int randomGrade;         // of the random note; kAny also when there is none
+        int grade;         // the puzzle's own, as read
+        std::int64_t day;  // -1: none
+        int randomGrade;   // of the random note; kAny also when there is none
         bool unique;
     } cases[] = {
         {R"( GRADE="2" DAILY="20800")", 2, 20800, kAny, false},
         {R"( GRADE="100" DAILY="10000001")", kAny, -1, kAny, false},
         {R"( GRADE="-1" DAILY="-5")", kAny, -1, kAny, false},
-        {R"( RANDOMROWS="6" RANDOMCOLS="2" RANDOMCOUNT="5" SEED="9" RANDOMGRADE="3" RANDOMUNIQUE="1")", kAny, -1, 3, true},
-        {R"( RANDOMROWS="6" RANDOMCOLS="2" RANDOMCOUNT="5" SEED="9" RANDOMGRADE="x" RANDOMUNIQUE="2")", kAny, -1, kAny, false},
+        {R"( RANDOMROWS="6" RANDOMCOLS="2" RANDOMCOUNT="5" SEED="9" RANDOMGRADE="3" RANDOMUNIQUE="1")", kAny, -1, 3,
+         true},
+        {R"( RANDOMROWS="6" RANDOMCOLS="2" RANDOMCOUNT="5" SEED="9" RANDOMGRADE="x" RANDOMUNIQUE="2")", kAny, -1, kAny,
+         false},
         {R"( RANDOMROWS="6" RANDOMCOLS="2" RANDOMCOUNT="5" SEED="9" DAILY="20800")", kAny, -1, kAny, false},
     };
     for (const Case& c : cases) {
@@ -171,8 +173,8 @@ TEST(GameNotes, NotesComeFromTheBoardTheReaderBuilds)
 {
     // A first BOARD tag of a size that is not admitted builds nothing, and
     // its notes are not the game's.
-    const std::string refusedFirst =
-        R"(<BOARD NUMROWS="4" NUMCOLS="2" HEIGHT="9.0" PLAYED="5">)" + SixByTwoWith(R"( PLAYED="7")");
+    const std::string refusedFirst = R"(<BOARD NUMROWS="4" NUMCOLS="2" HEIGHT="9.0" PLAYED="5">)" +
+                                     SixByTwoWith(R"( PLAYED="7")");
     EXPECT_EQ(GameNotes::Read(refusedFirst).secondsPlayed, 7);
     // Past the board's end nothing counts; nor does a text cut at a zero byte.
     EXPECT_TRUE(GameNotes::Read(std::string("</BOARD>") + SixByTwoWith(R"( PLAYED="7")")).IsEmpty());

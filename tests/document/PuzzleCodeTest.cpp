@@ -225,15 +225,19 @@ TEST(PuzzleCode, SaysWhyACodeIsRefused)
         {" \r\n", "the code is empty"},
         {"https://example.org/" + code, "this is not an Ostrel puzzle code: a code starts with OS1"},
         {"os1" + code.substr(3), "this is not an Ostrel puzzle code: a code starts with OS1"},
-        {with(2, '2'), "this code is of a kind this version of Ostrel does not read (it reads codes that start with OS1)"},
-        {with(5, '0'), "the code is mistyped: '0' at character 6 is not in any code (codes hold letters and figures "
-                       "but no 0, O, I or l)"},
-        {with(9, '\xc3'), "the code is mistyped: a character at character 10 is not in any code (codes hold letters "
-                          "and figures but no 0, O, I or l)"},
+        {with(2, '2'),
+         "this code is of a kind this version of Ostrel does not read (it reads codes that start with OS1)"},
+        {with(5, '0'),
+         "the code is mistyped: '0' at character 6 is not in any code (codes hold letters and figures "
+         "but no 0, O, I or l)"},
+        {with(9, '\xc3'),
+         "the code is mistyped: a character at character 10 is not in any code (codes hold letters "
+         "and figures but no 0, O, I or l)"},
         {code.substr(0, 9), "the code is too short: part of it is missing"},
         {with(7, code[7] == 'z' ? 'y' : 'z'),
          "the code is mistyped or incomplete: its last characters do not match the rest"},
-        {code.substr(0, code.size() - 1), "the code is mistyped or incomplete: its last characters do not match the rest"},
+        {code.substr(0, code.size() - 1),
+         "the code is mistyped or incomplete: its last characters do not match the rest"},
         {code + "2", "the code is mistyped or incomplete: its last characters do not match the rest"},
         {code.substr(1), "this is not an Ostrel puzzle code: a code starts with OS1"},
         {std::string(PuzzleCode::kMaxLength + 2, '2'), "this is too long to be a puzzle code"},
@@ -248,7 +252,8 @@ TEST(PuzzleCode, SaysWhyACodeIsRefused)
 TEST(PuzzleCode, SpacesAndLineBreaksInACodeArePassedOver)
 {
     const std::string code = LevelCode(139);
-    const std::string wrapped = "  " + code.substr(0, 20) + "\r\n" + code.substr(20, 20) + " \t" + code.substr(40) + "\n";
+    const std::string wrapped = "  " + code.substr(0, 20) + "\r\n" + code.substr(20, 20) + " \t" + code.substr(40) +
+                                "\n";
     const PuzzleCode::Decoded decoded = PuzzleCode::Decode(wrapped);
     ASSERT_TRUE(decoded.ok) << decoded.error;
     EXPECT_EQ(decoded.document, PuzzleCode::Decode(code).document);
@@ -289,9 +294,19 @@ TEST(PuzzleCode, MadeUpContentIsRefusedAsDamaged)
         BitWriter bits;
     } cases[] = {
         {"no bits at all", BitWriter{}},
-        {"only the board size", [] { BitWriter b; b.Write(0, 3); return b; }()},
+        {"only the board size",
+         [] {
+             BitWriter b;
+             b.Write(0, 3);
+             return b;
+         }()},
         {"too many pieces", header(0, 256)},
-        {"a new piece where no piece is left", [&] { BitWriter b = header(0, 0); b.WriteChoice(0, 2); return b; }()},
+        {"a new piece where no piece is left",
+         [&] {
+             BitWriter b = header(0, 0);
+             b.WriteChoice(0, 2);
+             return b;
+         }()},
         {"the trias but no starts", onePiece(1)},
         {"one bit too many",
          [&] {
@@ -355,10 +370,17 @@ TEST(PuzzleDescription, ValuesAreTakenAsTheWriterWritesThem)
         std::int64_t tenths;
         const char* text;
     } cases[] = {
-        {9.0f, true, 90, "9.0"},     {-2.9f, true, -29, "-2.9"},  {0.04f, true, 0, "0.0"},
-        {-0.04f, true, 0, "0.0"},    {-0.06f, true, -1, "-0.1"},  {12.34f, true, 123, "12.3"},
-        {99999.9f, true, 999999, "99999.9"}, {100000.0f, true, 1000000, "100000.0"},
-        {100000.2f, false, 0, ""},   {-3.0e9f, false, 0, ""},     {1.0e30f, false, 0, ""},
+        {9.0f, true, 90, "9.0"},
+        {-2.9f, true, -29, "-2.9"},
+        {0.04f, true, 0, "0.0"},
+        {-0.04f, true, 0, "0.0"},
+        {-0.06f, true, -1, "-0.1"},
+        {12.34f, true, 123, "12.3"},
+        {99999.9f, true, 999999, "99999.9"},
+        {100000.0f, true, 1000000, "100000.0"},
+        {100000.2f, false, 0, ""},
+        {-3.0e9f, false, 0, ""},
+        {1.0e30f, false, 0, ""},
     };
     for (const Case& c : cases) {
         std::int64_t tenths = -7;
@@ -460,9 +482,9 @@ TEST(Base58Text, BitsOfEveryLengthComeBack)
     }
     std::vector<bool> bits;
     EXPECT_FALSE(Base58Text::ToBits("", bits));
-    EXPECT_FALSE(Base58Text::ToBits("1", bits));    // the number 0: not even the leading one
-    EXPECT_FALSE(Base58Text::ToBits("12", bits));   // a leading zero digit
-    EXPECT_FALSE(Base58Text::ToBits("2O", bits));   // O is no digit
+    EXPECT_FALSE(Base58Text::ToBits("1", bits));   // the number 0: not even the leading one
+    EXPECT_FALSE(Base58Text::ToBits("12", bits));  // a leading zero digit
+    EXPECT_FALSE(Base58Text::ToBits("2O", bits));  // O is no digit
     for (char c : std::string("0OIl+/-_ "))
         EXPECT_FALSE(Base58Text::IsDigit(c)) << c;
 

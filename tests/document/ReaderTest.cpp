@@ -163,9 +163,10 @@ TEST(Reader, AnUnadmittedSizeBuildsNothingButRefits)
     board.SelectPiece(3);
     const std::string before = Describe(board);
     PuzzleReader reader(&board);
-    EXPECT_TRUE(reader.LoadText("<BOARD NUMROWS=\"4\" NUMCOLS=\"4\" HEIGHT=\"9.0\">\r\n"
-                                "<PIECE POSX=\"0.0\" POSY=\"0.0\" FLIPX=\"0\" FLIPY=\"0\">\r\n"
-                                "<PART INDEX=\"1\"/>\r\n</PIECE>\r\n</BOARD>\r\n"));
+    EXPECT_TRUE(
+        reader.LoadText("<BOARD NUMROWS=\"4\" NUMCOLS=\"4\" HEIGHT=\"9.0\">\r\n"
+                        "<PIECE POSX=\"0.0\" POSY=\"0.0\" FLIPX=\"0\" FLIPY=\"0\">\r\n"
+                        "<PART INDEX=\"1\"/>\r\n</PIECE>\r\n</BOARD>\r\n"));
     EXPECT_EQ(Describe(board), before);
     EXPECT_EQ(board.current, board.pieces.At(0));
     EXPECT_TRUE(reader.GetReport().sizeRefused);
@@ -209,8 +210,9 @@ TEST(Reader, AFileIsReadUpToItsFirstZeroByte)
     const std::string path = TempPath("zero.otr");
     {
         std::ofstream out(path, std::ios::binary);
-        const std::string doc = "<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"10.0\">"
-                                "<PIECE POSX=\"1.0\" POSY=\"1.0\" FLIPX=\"0\" FLIPY=\"0\"><PART INDEX=\"1\"/></PIECE>";
+        const std::string doc =
+            "<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"10.0\">"
+            "<PIECE POSX=\"1.0\" POSY=\"1.0\" FLIPX=\"0\" FLIPY=\"0\"><PART INDEX=\"1\"/></PIECE>";
         out << doc << '\0' << "<PIECE POSX=\"2.0\"><PART INDEX=\"2\"/></PIECE></BOARD>";
     }
     Board board;
@@ -227,8 +229,10 @@ TEST(Reader, TurnOverValuesReadAsOddOrNot)
     } cases[] = {{"1", true}, {"3", true}, {"2", false}, {"0", false}, {"-1", false}, {"x", false}};
     for (const Case& c : cases) {
         Board board;
-        Load(board, std::string("<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"10.0\"><PIECE POSX=\"5.0\" POSY=\"5.0\" FLIPX=\"") +
-                        c.flipx + "\" FLIPY=\"0\"><PART INDEX=\"1\"/></PIECE></BOARD>");
+        Load(board,
+             std::string(
+                 "<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"10.0\"><PIECE POSX=\"5.0\" POSY=\"5.0\" FLIPX=\"") +
+                 c.flipx + "\" FLIPY=\"0\"><PART INDEX=\"1\"/></PIECE></BOARD>");
         ASSERT_EQ(board.pieces.Count(), 1);
         EXPECT_EQ(board.pieces.At(0)->flipX.IsFlipped(), c.flipped) << c.flipx;
     }
@@ -269,8 +273,9 @@ TEST(Reader, ReportNamesBadPartsAndRefusedSizes)
 {
     Board board;
     PuzzleReader reader(&board);
-    reader.LoadText("<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"1\"><PIECE><PART INDEX=\"1\"/></PIECE>"
-                    "<PIECE><PART INDEX=\"1\"/><PART INDEX=\"99\"/></PIECE></BOARD>");
+    reader.LoadText(
+        "<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"1\"><PIECE><PART INDEX=\"1\"/></PIECE>"
+        "<PIECE><PART INDEX=\"1\"/><PART INDEX=\"99\"/></PIECE></BOARD>");
     const auto& report = reader.GetReport();
     EXPECT_TRUE(report.boardBuilt);
     ASSERT_EQ(report.badParts.size(), 2u);

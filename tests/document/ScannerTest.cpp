@@ -30,8 +30,13 @@ TEST(Scanner, NumberConversions)
     struct IntCase {
         const char* text;
         int value;
-    } ints[] = {{" 12ab", 12}, {"a12", 0}, {"", 0}, {"-7", -7}, {"+5", 5},
-                {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1},
+    } ints[] = {{" 12ab", 12},
+                {"a12", 0},
+                {"", 0},
+                {"-7", -7},
+                {"+5", 5},
+                {"99999999999", 2147483647},
+                {"-99999999999", -2147483647 - 1},
                 {"4294967302", 2147483647}};  // never wraps round to 6
     for (const IntCase& c : ints)
         EXPECT_EQ(PuzzleReader::ParseInt(c.text), c.value) << c.text;
@@ -39,13 +44,13 @@ TEST(Scanner, NumberConversions)
     struct FloatCase {
         const char* text;
         float value;
-    } floats[] = {{"-4.8", -4.8f}, {"1e1", 10.0f}, {" 3.5x", 3.5f}, {"x3.5", 0.0f},
+    } floats[] = {{"-4.8", -4.8f}, {"1e1", 10.0f}, {" 3.5x", 3.5f},     {"x3.5", 0.0f},
                   {"nan", 0.0f},   {"inf", 0.0f},  {"-infinity", 0.0f}, {"1e300", 0.0f}};
     for (const FloatCase& c : floats)
         EXPECT_EQ(PuzzleReader::ParseFloat(c.text), c.value) << c.text;
 
     const std::string hundred(99, '0');
-    EXPECT_EQ(PuzzleReader::ParseInt(hundred + "7"), 0);   // 100 characters
+    EXPECT_EQ(PuzzleReader::ParseInt(hundred + "7"), 0);  // 100 characters
     EXPECT_EQ(PuzzleReader::ParseInt(hundred), 0);
     EXPECT_EQ(PuzzleReader::ParseInt(std::string(98, '0') + "7"), 7);  // 99 characters
 }
@@ -58,7 +63,7 @@ TEST(Scanner, TagRulesForStraySigns)
     } cases[] = {
         {"x <a> y\r\n<b c=\"1\">z", {"<A>", "<B C=\"1\">"}},
         {"", {}},
-        {"<a <b>", {"<B>"}},                          // the later '<' begins the tag
+        {"<a <b>", {"<B>"}},                         // the later '<' begins the tag
         {"<a>>", {"<A>", "<A>>"}},                   // a '>' without '<' starts at the previous '<'
         {"ab>", {"AB>"}},                            // no '<' yet: from the start of the text
         {"<a><b", {"<A>"}},                          // an unclosed tag is never returned

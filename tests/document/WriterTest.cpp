@@ -33,8 +33,14 @@ TEST(Writer, DecimalsHaveOneDigitAndNoBlanks)
     struct Case {
         float value;
         const char* text;
-    } cases[] = {{9.0f, "9.0"},     {-2.9f, "-2.9"},        {12.0f, "12.0"},          {0.04f, "0.0"},
-                 {-0.04f, "-0.0"},  {9999.9f, "9999.9"},    {-999.9f, "-999.9"},      {123456.0f, "123456.0"},
+    } cases[] = {{9.0f, "9.0"},
+                 {-2.9f, "-2.9"},
+                 {12.0f, "12.0"},
+                 {0.04f, "0.0"},
+                 {-0.04f, "-0.0"},
+                 {9999.9f, "9999.9"},
+                 {-999.9f, "-999.9"},
+                 {123456.0f, "123456.0"},
                  {-1e30f, "-1000000015047466219876688855040.0"},
                  {std::numeric_limits<float>::quiet_NaN(), "0.0"},
                  {std::numeric_limits<float>::infinity(), "0.0"}};
@@ -109,8 +115,9 @@ TEST(Writer, APlacedPieceComesBackPlacedOnTheSameTrias)
 TEST(Writer, TurnOverValuesAreWrittenAsZeroOrOne)
 {
     Board board;
-    PuzzleReader(&board).LoadText("<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"10.0\">"
-                                  "<PIECE POSX=\"-3.25\" POSY=\"1.1547\" FLIPX=\"3\" FLIPY=\"2\"><PART INDEX=\"1\"/></PIECE>");
+    PuzzleReader(&board).LoadText(
+        "<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"10.0\">"
+        "<PIECE POSX=\"-3.25\" POSY=\"1.1547\" FLIPX=\"3\" FLIPY=\"2\"><PART INDEX=\"1\"/></PIECE>");
     const std::string text = Written(board);
     EXPECT_NE(text.find("FLIPX=\"1\" FLIPY=\"0\""), std::string::npos) << text;
 }

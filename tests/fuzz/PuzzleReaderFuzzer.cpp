@@ -40,12 +40,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = size > 16 ? size - 16 : 0; i < size; ++i) {
         const std::uint8_t b = data[i];
         switch (b % 6) {
-        case 0: board.SelectPiece(b / 6 % 16 - 5); break;
-        case 1: board.Drag(float(int(b) - 128) / 16.0f, float(int(b % 7) - 3) / 2.0f); break;
-        case 2: board.Drop(); break;
-        case 3: while (board.FlipStepX()) {} break;
-        case 4: while (board.FlipStepY()) {} break;
-        case 5: board.IsSolved(); break;
+        case 0:
+            board.SelectPiece(b / 6 % 16 - 5);
+            break;
+        case 1:
+            board.Drag(float(int(b) - 128) / 16.0f, float(int(b % 7) - 3) / 2.0f);
+            break;
+        case 2:
+            board.Drop();
+            break;
+        case 3:
+            while (board.FlipStepX()) {}
+            break;
+        case 4:
+            while (board.FlipStepY()) {}
+            break;
+        case 5:
+            board.IsSolved();
+            break;
         }
     }
 

@@ -68,11 +68,9 @@ TEST_P(DragFrame, IsTheFullPassPixelForPixel)
     ASSERT_NE(piece, nullptr);
     // The level may lay it turned over; at home it fits only the right way up.
     if (piece->flipX.IsFlipped())
-        while (piece->FlipStepX()) {
-        }
+        while (piece->FlipStepX()) {}
     if (piece->flipY.IsFlipped())
-        while (piece->FlipStepY()) {
-        }
+        while (piece->FlipStepY()) {}
     gl.Draw();
 
     constexpr int kSteps = 16;

@@ -50,8 +50,7 @@ std::optional<Vec3> ClearPart(const Board& board, const Piece* piece, bool offSu
 {
     for (Tria* part : piece->parts) {
         const Vec3 p = piece->PartLocation(*part);
-        if (InView(board, p) && NearestOtherPart(board, piece, p) > 1.0f &&
-            (!offSurface || !OnSurface(board, p, 0.5f)))
+        if (InView(board, p) && NearestOtherPart(board, piece, p) > 1.0f && (!offSurface || !OnSurface(board, p, 0.5f)))
             return p;
     }
     return std::nullopt;
@@ -149,8 +148,8 @@ TEST_F(Level141, PiecesAreBlueWhenFreeGreenWhenPlacedAndGlowWhenSelected)
         const Vec3 spot = n == 2 ? freeSpot : placedSpot;
         const Rgb before = n == 2 ? freeBefore : placedBefore;
         const Rgb after = glowing.At(gl.Project(spot).x, gl.Project(spot).y);
-        EXPECT_GE(int(after.r), int(before.r) + 60) << "piece " << n << ": " << Describe(before) << " -> "
-                                                  << Describe(after);
+        EXPECT_GE(int(after.r), int(before.r) + 60)
+            << "piece " << n << ": " << Describe(before) << " -> " << Describe(after);
         EXPECT_NEAR(after.g, before.g, 12);
         EXPECT_NEAR(after.b, before.b, 12);
         const Vec3 other = n == 2 ? placedSpot : freeSpot;
@@ -223,7 +222,8 @@ TEST_F(Level141, FlipHandlesAreTwoRedArrowsAtTheLowerLeft)
             if (mode == RenderMode::Draw)
                 EXPECT_TRUE(IsRed(image.At(p.x, p.y))) << Describe(image.At(p.x, p.y));
             else
-                EXPECT_TRUE(IsBlack(image.At(p.x, p.y))) << "no handles in the preview: " << Describe(image.At(p.x, p.y));
+                EXPECT_TRUE(IsBlack(image.At(p.x, p.y)))
+                    << "no handles in the preview: " << Describe(image.At(p.x, p.y));
         }
         // The two arrows leave their corner open.
         const Pixel c = gl.Project(corner);
@@ -297,8 +297,8 @@ TEST_F(Level141, TheTexturedSurfaceLiesBehindEverything)
     EXPECT_LT(g / n, r / n / 2);
     EXPECT_LT(b / n, 2);
     // The quad ends at its half sizes: black just outside every side.
-    for (const Vec3& outside : {Vec3(0, sy + 0.1f, 0), Vec3(0, -sy - 0.1f, 0), Vec3(sx + 0.1f, 0, 0),
-                                Vec3(-sx - 0.1f, 0, 0)})
+    for (const Vec3& outside :
+         {Vec3(0, sy + 0.1f, 0), Vec3(0, -sy - 0.1f, 0), Vec3(sx + 0.1f, 0, 0), Vec3(-sx - 0.1f, 0, 0)})
         if (FreeOfPieces(board, outside, 1.0f)) {
             const Pixel p = gl.Project(outside);
             EXPECT_TRUE(IsBlack(image.At(p.x, p.y))) << outside.x << ", " << outside.y;
@@ -364,7 +364,8 @@ TEST(BoardTurn, TurnsEverythingOfTheBoard)
                 const Pixel p = gl.Project(*spot);
                 // Turned, the faces catch less light; the hue stays.
                 const Rgb c = image.At(p.x, p.y);
-                EXPECT_TRUE(c.b >= 50 && c.r <= 20 && c.g <= 20) << "piece " << int(piece->number) << ": " << Describe(c);
+                EXPECT_TRUE(c.b >= 50 && c.r <= 20 && c.g <= 20)
+                    << "piece " << int(piece->number) << ": " << Describe(c);
             }
         EXPECT_GE(pieces, 5);
         const Pixel arrow = gl.Project(board.flipYHandle.x, board.flipYHandle.y + 1.1f);
@@ -416,8 +417,7 @@ TEST(Frame, RaisesNoOpenGlErrorInAnyPass)
     ASSERT_TRUE(gl.LoadLevel(143));
     gl.board.showTriaGrid = true;
     gl.board.showIndices = true;
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    while (glGetError() != GL_NO_ERROR) {}
     for (RenderMode mode : {RenderMode::Draw, RenderMode::Preview, RenderMode::Draw}) {
         gl.Draw(mode);
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << int(mode);
@@ -528,9 +528,11 @@ TEST(Tiles, PointTheirApexTheWayTheirTriaPoints)
         SCOPED_TRACE(::testing::Message() << "tria " << c.tria << " flipx " << c.flipx << " flipy " << c.flipy);
         GlScene gl(kW, kH);
         ASSERT_TRUE(gl.Ready());
-        ASSERT_TRUE(gl.LoadText("<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"10.0\"><PIECE POSX=\"4.5\" POSY=\"1.0\" "
-                                "FLIPX=\"" + std::to_string(c.flipx) + "\" FLIPY=\"" + std::to_string(c.flipy) +
-                                "\"><PART INDEX=\"" + std::to_string(c.tria) + "\"/></PIECE></BOARD>"));
+        ASSERT_TRUE(
+            gl.LoadText("<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"10.0\"><PIECE POSX=\"4.5\" POSY=\"1.0\" "
+                        "FLIPX=\"" +
+                        std::to_string(c.flipx) + "\" FLIPY=\"" + std::to_string(c.flipy) + "\"><PART INDEX=\"" +
+                        std::to_string(c.tria) + "\"/></PIECE></BOARD>"));
         gl.board.SelectPiece(Board::kDeselectAll);
         const Piece* piece = gl.board.PieceAt(1);
         ASSERT_EQ(gl.board.TriaAt(c.tria)->orientation, c.tria == 1 ? -1 : 1);

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "model/Board.h"
-#include "scene/BoardScene.h"
 #include "render/OffscreenContext.h"
 #include "render/RgbImage.h"
 #include "render/Vec3.h"
+#include "scene/BoardScene.h"
 
 namespace ostrel::test {
 

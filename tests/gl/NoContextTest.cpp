@@ -41,13 +41,10 @@ TEST(NoContext, LoadingPlayingAndWritingCallNoGlFunction)
         board.SelectPiece(2);
         board.Drag(0.5f, -0.25f);
         board.Drop();
-        while (board.FlipStepX()) {
-        }
-        while (board.FlipStepY()) {
-        }
+        while (board.FlipStepX()) {}
+        while (board.FlipStepY()) {}
         board.IsSolved();
-        while (board.SpinStep()) {
-        }
+        while (board.SpinStep()) {}
         board.TurnAwayStep();
         board.SetAspect(1.5f);
         board.showTriaGrid = board.showIndices = true;

@@ -46,7 +46,8 @@ TEST_F(PickLevel141, EveryPieceIsHitWhereItsPartsAreDrawn)
         for (Tria* part : piece->parts) {
             const auto hit = gl.PickAt(gl.Project(piece->PartLocation(*part)));
             EXPECT_GE(hit.hits, 1);
-            EXPECT_TRUE(Contains(hit.names, piece->number)) << "piece " << int(piece->number) << " part " << part->index;
+            EXPECT_TRUE(Contains(hit.names, piece->number))
+                << "piece " << int(piece->number) << " part " << part->index;
         }
 }
 
@@ -171,11 +172,12 @@ TEST(Pick, APieceWithoutPartsIsNeverHit)
     ASSERT_TRUE(gl.Ready());
     // Piece 2 asks only for trias that piece 1 has already taken, and lies
     // at the centre of the board.
-    ASSERT_TRUE(gl.LoadText("<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"10.0\">"
-                            "<PIECE POSX=\"2.5\" POSY=\"1.0\" FLIPX=\"0\" FLIPY=\"0\">"
-                            "<PART INDEX=\"1\"/><PART INDEX=\"13\"/></PIECE>"
-                            "<PIECE POSX=\"0.0\" POSY=\"0.0\" FLIPX=\"0\" FLIPY=\"0\">"
-                            "<PART INDEX=\"1\"/><PART INDEX=\"13\"/></PIECE></BOARD>"));
+    ASSERT_TRUE(
+        gl.LoadText("<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"10.0\">"
+                    "<PIECE POSX=\"2.5\" POSY=\"1.0\" FLIPX=\"0\" FLIPY=\"0\">"
+                    "<PART INDEX=\"1\"/><PART INDEX=\"13\"/></PIECE>"
+                    "<PIECE POSX=\"0.0\" POSY=\"0.0\" FLIPX=\"0\" FLIPY=\"0\">"
+                    "<PART INDEX=\"1\"/><PART INDEX=\"13\"/></PIECE></BOARD>"));
     ASSERT_EQ(gl.board.pieces.Count(), 2);
     ASSERT_EQ(gl.board.PieceAt(2)->parts.Count(), 0);
     gl.Draw();

@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <functional>
 #include <csignal>
+#include <functional>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -121,8 +121,8 @@ TEST_F(Files, SaveAsFillsTheRecentFileListOfFour)
         run.Command(ID_FILE_SAVE_AS);
         EXPECT_TRUE(QFileInfo::exists(Path(name))) << name.toStdString();
     }
-    EXPECT_EQ(Entries(run), QStringList({Expected(Path("f.otr")), Expected(Path("e.otr")),
-                                         Expected(Path("c&d.otr")), Expected(Path("b.otr"))}));
+    EXPECT_EQ(Entries(run), QStringList({Expected(Path("f.otr")), Expected(Path("e.otr")), Expected(Path("c&d.otr")),
+                                         Expected(Path("b.otr"))}));
     const auto& actions = run.Frame().RecentFileActions();
     ASSERT_EQ(actions.size(), 4u);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("&1 ~/games/f.otr"));
@@ -132,8 +132,8 @@ TEST_F(Files, SaveAsFillsTheRecentFileListOfFour)
     // Saving under a name already listed moves it up instead of adding it twice.
     run.prompter.saveChoices = {Path("b.otr")};
     run.Command(ID_FILE_SAVE_AS);
-    EXPECT_EQ(Entries(run), QStringList({Expected(Path("b.otr")), Expected(Path("f.otr")),
-                                         Expected(Path("e.otr")), Expected(Path("c&d.otr"))}));
+    EXPECT_EQ(Entries(run), QStringList({Expected(Path("b.otr")), Expected(Path("f.otr")), Expected(Path("e.otr")),
+                                         Expected(Path("c&d.otr"))}));
 
     // Save now writes into the front entry without a dialog.
     const QString before = ReadFileText(Path("b.otr"));
@@ -277,8 +277,7 @@ TEST_F(Files, OpeningAsksFirst)
     run.Frame().RecentFileActions()[1]->trigger();
     ASSERT_TRUE(run.WaitSettled());
     EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("first.otr — Ostrel"));
-    EXPECT_TRUE(
-        ReadFileText(second).contains(QStringLiteral("POSX=\"%1\"").arg(double(movedSecond.x), 0, 'f', 1)));
+    EXPECT_TRUE(ReadFileText(second).contains(QStringLiteral("POSX=\"%1\"").arg(double(movedSecond.x), 0, 'f', 1)));
     run.Quit();
 }
 
@@ -324,7 +323,8 @@ TEST_F(Files, AGameThatCannotBeFinishedIsNamedAfterLoading)
     ASSERT_EQ(run.prompter.told.size(), 1);
     const QString told = run.prompter.told.front();
     EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QLatin1String("can never be finished: trias not covered by any piece: "))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QLatin1String("can never be finished: trias not covered by any piece: ")))
+        << told.toStdString();
     EXPECT_EQ(run.TheBoard().pieces.Count(), 1);
 
     // A whole game opens without a word.
@@ -432,10 +432,9 @@ TEST_F(Files, ASaveThatRunsOutOfRoomKeepsTheOldGameAndSaysWhy)
         run.prompter.answers = {false};
         c.save();
         ASSERT_EQ(run.prompter.questions.size(), 1) << c.how;
-        EXPECT_EQ(run.prompter.questions[0],
-                  QStringLiteral("The game could not be saved to\n%1\n\nFile too large\n\n"
-                                 "Do you want to save it under another name?")
-                      .arg(path))
+        EXPECT_EQ(run.prompter.questions[0], QStringLiteral("The game could not be saved to\n%1\n\nFile too large\n\n"
+                                                            "Do you want to save it under another name?")
+                                                 .arg(path))
             << c.how;
         EXPECT_EQ(ReadFileText(path).toLatin1(), LevelText(137)) << c.how;
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"full.otr"})) << c.how;
@@ -555,10 +554,10 @@ TEST_F(Files, ACommandLineFileThatHoldsNoGameIsReportedAndTheGameStartsAsUsual)
         QString path;
         QString reason;
     };
-    for (const Case& c : {Case{junk, QStringLiteral("Not an Ostrel game.")},
-                          Case{fifo, QStringLiteral("Not an Ostrel game.")},
-                          Case{QStringLiteral("/dev/zero"), QStringLiteral("Not an Ostrel game.")},
-                          Case{Path(QStringLiteral("missing.otr")), QStringLiteral("No such file or directory.")}}) {
+    for (const Case& c :
+         {Case{junk, QStringLiteral("Not an Ostrel game.")}, Case{fifo, QStringLiteral("Not an Ostrel game.")},
+          Case{QStringLiteral("/dev/zero"), QStringLiteral("Not an Ostrel game.")},
+          Case{Path(QStringLiteral("missing.otr")), QStringLiteral("No such file or directory.")}}) {
         ClearSettings();
         GameRun run;
         run.Start(c.path);
@@ -649,7 +648,8 @@ TEST_F(Files, OpeningAFileAfterNewGameSavesIntoThatFile)
         std::function<void()> open;
     };
     const Case cases[] = {
-        {"Open", [&] {
+        {"Open",
+         [&] {
              run.prompter.openChoices = {path};
              run.Key(Qt::Key_O, Qt::ControlModifier);
          }},
@@ -657,7 +657,7 @@ TEST_F(Files, OpeningAFileAfterNewGameSavesIntoThatFile)
     };
     for (const Case& c : cases) {
         run.Frame().m_bNeedsFileName = true;  // as each New Game leaves it
-        run.prompter.answers = {false};        // so the game on the board is asked about
+        run.prompter.answers = {false};       // so the game on the board is asked about
         c.open();
         EXPECT_FALSE(run.Frame().m_bNeedsFileName) << c.how;
         ASSERT_TRUE(run.WaitSettled()) << c.how;

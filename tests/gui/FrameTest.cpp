@@ -88,10 +88,10 @@ TEST_F(Frame, TheMenuHoldsItsCommandsWithTheirPrompts)
         QKeySequence::StandardKey standard;
         const char* common;
     };
-    for (const Keys& k : {Keys{ID_FILE_OPEN, QKeySequence::Open, "Ctrl+O"}, Keys{ID_FILE_SAVE, QKeySequence::Save, "Ctrl+S"},
-                          Keys{ID_FILE_SAVE_AS, QKeySequence::SaveAs, "Ctrl+Shift+S"},
-                          Keys{ID_APP_EXIT, QKeySequence::Quit, "Ctrl+Q"},
-                          Keys{ID_HELP_FINDER, QKeySequence::HelpContents, "F1"}}) {
+    for (const Keys& k :
+         {Keys{ID_FILE_OPEN, QKeySequence::Open, "Ctrl+O"}, Keys{ID_FILE_SAVE, QKeySequence::Save, "Ctrl+S"},
+          Keys{ID_FILE_SAVE_AS, QKeySequence::SaveAs, "Ctrl+Shift+S"}, Keys{ID_APP_EXIT, QKeySequence::Quit, "Ctrl+Q"},
+          Keys{ID_HELP_FINDER, QKeySequence::HelpContents, "F1"}}) {
         const QList<QKeySequence> shortcuts = run.Frame().FindCommand(k.id)->shortcuts();
         const QList<QKeySequence> standard = QKeySequence::keyBindings(k.standard);
         EXPECT_EQ(shortcuts, standard.isEmpty() ? QList<QKeySequence>{QKeySequence(QLatin1String(k.common))} : standard)

@@ -112,18 +112,21 @@ TEST_F(Hint, OutlinesWhereTheCurrentPieceGoesUntilTheNextMove)
         const char* what;
         std::function<void()> move;
     } moves[] = {
-        {"drag", [&] {
+        {"drag",
+         [&] {
              const QPointF from = run.GrabPiece(1);
              run.MoveTo(from + QPointF(6, 4));
              EXPECT_FALSE(Showing()) << "during the drag";
              run.Release(from + QPointF(6, 4));
          }},
-        {"turn over with a key", [&] {
+        {"turn over with a key",
+         [&] {
              run.Key(Qt::Key_Up);
              EXPECT_FALSE(Showing()) << "as the turn begins";
              WaitUntil([&] { return !run.View().Timers().IsRunning(CKorvanView::TIMER_FLIP_Y); });
          }},
-        {"turn over with the red arrows", [&] {
+        {"turn over with the red arrows",
+         [&] {
              const QPointF handle = run.HandleOnScreen(0);
              run.Press(handle);
              run.Release(handle);

@@ -105,9 +105,8 @@ TEST_F(PlayKeyboard, TabAndShiftTabGoThroughTheLoosePiecesThenThePlacedOnes)
         int expected;
     };
     const Case cases[] = {
-        {Qt::Key_Tab, Qt::NoModifier, 1},    {Qt::Key_Tab, Qt::NoModifier, 3},
-        {Qt::Key_Tab, Qt::NoModifier, 4},    {Qt::Key_Tab, Qt::NoModifier, 5},
-        {Qt::Key_Tab, Qt::NoModifier, 2},    {Qt::Key_Tab, Qt::NoModifier, 1},
+        {Qt::Key_Tab, Qt::NoModifier, 1},    {Qt::Key_Tab, Qt::NoModifier, 3},        {Qt::Key_Tab, Qt::NoModifier, 4},
+        {Qt::Key_Tab, Qt::NoModifier, 5},    {Qt::Key_Tab, Qt::NoModifier, 2},        {Qt::Key_Tab, Qt::NoModifier, 1},
         {Qt::Key_Tab, Qt::ShiftModifier, 2}, {Qt::Key_Backtab, Qt::ShiftModifier, 5},
     };
     for (const Case& c : cases) {

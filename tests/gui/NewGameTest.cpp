@@ -268,7 +268,8 @@ TEST_F(NewGame, ThePreviewIgnoresMouseAndKeysAndLeavesTheCursorAlone)
         // Press on pieces, drag, release, through the dialog's window.
         QWindow* window = dlg.windowHandle();
         for (Piece* piece : board->pieces) {
-            const QPoint at = preview->mapTo(&dlg, preview->BoardToClient(piece->location.x, piece->location.y).toPoint());
+            const QPoint at = preview->mapTo(&dlg,
+                                             preview->BoardToClient(piece->location.x, piece->location.y).toPoint());
             QTest::mouseMove(window, at);
             QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
             QTest::mouseMove(window, at + QPoint(25, 15));
@@ -389,8 +390,8 @@ TEST_F(NewGame, TabReachesTheLevelsAndTheArrowKeysChooseAsAClickDoes)
             {Qt::Key_Right, 139}, {Qt::Key_Right, 140}, {Qt::Key_Right, 141},  // into the next band
             {Qt::Key_Down, 145},  {Qt::Key_Down, 137},                         // past the last band
             {Qt::Key_Left, 148},                                               // before the first level
-            {Qt::Key_Up, 144},    {Qt::Key_Right, 145}, {Qt::Key_Up, 141},     {Qt::Key_Up, 137},
-            {Qt::Key_Up, 145},    {Qt::Key_Left, 144},
+            {Qt::Key_Up, 144},    {Qt::Key_Right, 145}, {Qt::Key_Up, 141},
+            {Qt::Key_Up, 137},    {Qt::Key_Up, 145},    {Qt::Key_Left, 144},
         };
         for (const Step& step : steps) {
             const long frames = dlg.Preview()->FramesDrawn();

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTest>
-#include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <climits>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -17,8 +17,8 @@
 #include "platform/Profile.h"
 #include "platform/QueuedNotifier.h"
 #include "platform/RecentFileList.h"
-#include "platform/StoredState.h"
 #include "platform/ReticleCursor.h"
+#include "platform/StoredState.h"
 #include "platform/TimerTable.h"
 #include "platform/WindowPlacement.h"
 
@@ -191,7 +191,7 @@ TEST(Platform, StoredNumbersOutOfRangeReadAsDefaults)
     struct Case {
         const char* key;
         const char* value;
-        int StoredState::*level;  // the level, or
+        int StoredState::*level;       // the level, or
         int WindowPlacement::*member;  // a placement field
         int expected;
     } cases[] = {
@@ -238,7 +238,8 @@ TEST(Platform, TheRecentFileListKeepsFourDistinctFilesMostRecentFirst)
         list.Add(home + "/g/" + name);
     list.Add(home + "/g/x/../c.otr");  // the same file, named differently
     list.Add(QString());               // nothing
-    EXPECT_EQ(list.Entries(), QStringList({home + "/g/c.otr", home + "/g/e.otr", home + "/g/d.otr", home + "/g/b.otr"}));
+    EXPECT_EQ(list.Entries(),
+              QStringList({home + "/g/c.otr", home + "/g/e.otr", home + "/g/d.otr", home + "/g/b.otr"}));
     EXPECT_EQ(list.MenuText(0), QStringLiteral("&1 ~/g/c.otr"));
     list.Add(QStringLiteral("/tmp/R&D.otr"));
     EXPECT_EQ(list.MenuText(0), QStringLiteral("&1 /tmp/R&&D.otr"));

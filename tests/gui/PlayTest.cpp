@@ -117,8 +117,8 @@ TEST_F(Play, FlipHandlesAndArrowKeysTurnTheCurrentPiece)
         int key;
         bool turnsX;
     };
-    for (const Case& c : {Case{Qt::Key_Right, true}, Case{Qt::Key_Left, true}, Case{Qt::Key_Down, false},
-                          Case{Qt::Key_Up, false}}) {
+    for (const Case& c :
+         {Case{Qt::Key_Right, true}, Case{Qt::Key_Left, true}, Case{Qt::Key_Down, false}, Case{Qt::Key_Up, false}}) {
         const bool x = first->flipX.IsFlipped();
         const bool y = first->flipY.IsFlipped();
         run.TurnOver(c.key);
@@ -307,9 +307,7 @@ TEST_F(Play, ThePiecesAreDrawnWhereTheViewPutsThem)
     Board& board = run.TheBoard();
     CKorvanView& view = run.View();
     const double ratio = view.devicePixelRatioF();
-    auto pixel = [&](const QImage& image, QPointF at) {
-        return image.pixelColor((at * ratio).toPoint());
-    };
+    auto pixel = [&](const QImage& image, QPointF at) { return image.pixelColor((at * ratio).toPoint()); };
 
     // Free pieces glow blue at every part's centre; the empty corner is dark.
     board.SelectPiece(Board::kDeselectAll);

@@ -2,8 +2,8 @@
 // solving it, the next seed's puzzle, and saving it like any game.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <QThread>
@@ -21,11 +21,11 @@
 #include "solver/BoardSnapshot.h"
 #include "solver/DailyPuzzle.h"
 #include "solver/GradedGenerator.h"
-#include "solver/UniqueTiling.h"
 #include "solver/LevelGenerator.h"
 #include "solver/PositionSolver.h"
 #include "solver/RandomPuzzleSizes.h"
 #include "solver/SolutionPlayer.h"
+#include "solver/UniqueTiling.h"
 
 namespace ostrel::test {
 
@@ -490,8 +490,8 @@ TEST_F(RandomPuzzle, TheDailyPuzzleIsNamedByItsDateAndASolveCountsInTheStreak)
 
     run.prompter.answers = {false};
     run.Key(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(WaitUntil([&] { return run.Frame().windowTitle() == name + QStringLiteral(" — Ostrel"); },
-                          kMakeTimeout))
+    ASSERT_TRUE(
+        WaitUntil([&] { return run.Frame().windowTitle() == name + QStringLiteral(" — Ostrel"); }, kMakeTimeout))
         << run.Frame().windowTitle().toStdString();
     ASSERT_TRUE(run.WaitSettled());
     EXPECT_EQ(Document(run.TheBoard()), made.made.document);
@@ -531,7 +531,8 @@ TEST_F(RandomPuzzle, TheDailyPuzzleIsNamedByItsDateAndASolveCountsInTheStreak)
     ChooseFromMenu(run.Frame(), QStringLiteral("&Help"), ID_HELP_RECORDS);
     EXPECT_TRUE(shown);
     run.Frame().activateWindow();
-    const QString earlier = QStringLiteral("Daily puzzle %1, ").arg(QString::fromStdString(DailyPuzzle::Format(weekAgo)));
+    const QString earlier =
+        QStringLiteral("Daily puzzle %1, ").arg(QString::fromStdString(DailyPuzzle::Format(weekAgo)));
     ASSERT_TRUE(WaitUntil([&] { return run.Frame().windowTitle().startsWith(earlier); }, kMakeTimeout))
         << run.Frame().windowTitle().toStdString();
     ASSERT_TRUE(run.WaitSettled());

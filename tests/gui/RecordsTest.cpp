@@ -34,10 +34,7 @@ Profile& OpenProfile(Profile& profile)
 // A run whose session reads a clock the test moves by hand.
 class Timed : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ClearSettings();
-    }
+    void SetUp() override { ClearSettings(); }
 
     void Start()
     {
@@ -69,8 +66,8 @@ TEST(Records, TimesAreShownInMinutesAndSecondsAndHours)
     const struct {
         int seconds;
         const char* text;
-    } cases[] = {{0, "0:00"}, {9, "0:09"}, {151, "2:31"}, {3599, "59:59"}, {3600, "1:00:00"}, {3723, "1:02:03"},
-                 {-5, "0:00"}};
+    } cases[] = {{0, "0:00"},       {9, "0:09"},       {151, "2:31"}, {3599, "59:59"},
+                 {3600, "1:00:00"}, {3723, "1:02:03"}, {-5, "0:00"}};
     for (const auto& c : cases)
         EXPECT_EQ(Records::FormatTime(c.seconds), QLatin1String(c.text)) << c.seconds;
 }
@@ -87,17 +84,17 @@ TEST(Records, JunkRecordsReadAsNone)
         bool kept;
     } cases[] = {
         {"level140", "95", "2", true},
-        {"level141", "2147483647", "1", false},    // 596523:14:07
-        {"level142", "3599999", "1", true},        // 999:59:59
+        {"level141", "2147483647", "1", false},  // 596523:14:07
+        {"level142", "3599999", "1", true},      // 999:59:59
         {"level143", "3600000", "1", false},
         {"level144", "-1", "3", false},
         {"level145", "60", "-2147483648", false},
         {"level146", "60", "10000000", false},
         {"level147", "60", "9999999", true},
         {"random6x6_12", "300", "2", true},
-        {"random999x999_5", "12", "1", false},     // no such size
-        {"random6x6_99", "12", "1", false},        // more pieces than that size takes
-        {"random6x6_4", "12", "1", false},         // fewer
+        {"random999x999_5", "12", "1", false},  // no such size
+        {"random6x6_99", "12", "1", false},     // more pieces than that size takes
+        {"random6x6_4", "12", "1", false},      // fewer
         {"random6x5_10", "12", "1", false},
         {"random10x12_44", "12", "1", true},
     };
@@ -109,8 +106,9 @@ TEST(Records, JunkRecordsReadAsNone)
     Records records(OpenProfile(profile));
     for (const Case& c : cases) {
         const Records::Entry entry = records.Get(QLatin1String(c.key));
-        const Records::Entry expected =
-            c.kept ? Records::Entry{QByteArray(c.best).toInt(), QByteArray(c.solved).toInt()} : Records::Entry{-1, 0};
+        const Records::Entry expected = c.kept
+                                            ? Records::Entry{QByteArray(c.best).toInt(), QByteArray(c.solved).toInt()}
+                                            : Records::Entry{-1, 0};
         EXPECT_EQ(entry, expected) << c.key;
     }
     const std::vector<Records::RandomKind> kinds = records.RandomKinds();
@@ -193,9 +191,9 @@ TEST(Records, RandomGradesApartAndDailyDaysInARow)
     } streaks[] = {
         {{}, 100, 0},
         {{100}, 100, 1},
-        {{98, 99}, 100, 2},          // today not yet solved: yesterday's run stands
-        {{97, 99, 100}, 100, 2},     // a day missed breaks it
-        {{95, 96, 97}, 100, 0},      // nothing yesterday or today
+        {{98, 99}, 100, 2},       // today not yet solved: yesterday's run stands
+        {{97, 99, 100}, 100, 2},  // a day missed breaks it
+        {{95, 96, 97}, 100, 0},   // nothing yesterday or today
         {{96, 97, 98, 99, 100}, 100, 5},
     };
     for (const auto& c : streaks) {
@@ -371,8 +369,7 @@ TEST_F(RecordsDialog, NewGameLevelButtonsTellTheirSizePiecesAndBestTime)
             EXPECT_EQ(dlg->LevelButton(139)->toolTip(), QStringLiteral("6 rows × 4 columns, 8 pieces\nBest time 1:15"));
             EXPECT_EQ(dlg->LevelButton(140)->toolTip(),
                       QStringLiteral("6 rows × 8 columns, 10 pieces\nNot solved yet"));
-            EXPECT_EQ(dlg->LevelButton(137)->toolTip(),
-                      QStringLiteral("2 rows × 8 columns, 5 pieces\nNot solved yet"));
+            EXPECT_EQ(dlg->LevelButton(137)->toolTip(), QStringLiteral("2 rows × 8 columns, 5 pieces\nNot solved yet"));
             dlg->reject();
         },
         &shown);

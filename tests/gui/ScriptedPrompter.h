@@ -64,8 +64,8 @@ public:
         return Next(openChoices, "open");
     }
 
-    QString ChooseFileToSave(QWidget*, const QString& folder, const QString& defaultName,
-                             const QString& defaultSuffix, const QString& filter) override
+    QString ChooseFileToSave(QWidget*, const QString& folder, const QString& defaultName, const QString& defaultSuffix,
+                             const QString& filter) override
     {
         saveRequests.push_back({folder, defaultName, defaultSuffix, filter});
         return Next(saveChoices, "save");

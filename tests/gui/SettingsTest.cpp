@@ -48,8 +48,7 @@ bool OnSomeScreen(const QRect& rect)
 QRect ServerGeometry(const QWidget& window)
 {
     QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("getwindowgeometry"), QString::number(window.winId())});
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QString::number(window.winId())});
     if (!xdotool.waitForFinished(5000))
         return {};
     const QString text = QString::fromLocal8Bit(xdotool.readAllStandardOutput());
@@ -127,8 +126,8 @@ TEST_F(Settings, SavedShowStatesAreRestoredAsTheProgramKnowsThem)
     };
     const Case cases[] = {
         {1, 1, Qt::WindowNoState},
-        {6, 9, Qt::WindowNoState},          // minimised: comes back restored
-        {2, 2, Qt::WindowMinimized},        // shown minimised: restored as saved
+        {6, 9, Qt::WindowNoState},    // minimised: comes back restored
+        {2, 2, Qt::WindowMinimized},  // shown minimised: restored as saved
         {3, 3, Qt::WindowMaximized},
     };
     for (const Case& c : cases) {
@@ -152,7 +151,7 @@ TEST_F(Settings, AWindowSavedOffEveryScreenComesBackOnOne)
     const Case cases[] = {
         {5000, 4000, 5800, 4600},
         {-3000, 100, -2200, 700},
-        {100, 100, 100, 100},              // no size at all
+        {100, 100, 100, 100},  // no size at all
         {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
         {INT_MAX - 10, 0, INT_MIN + 10, 40},
     };

@@ -34,8 +34,13 @@ TEST(PuzzleNames, LevelsAreNamedByBandAndNumberAsNewGameShowsThem)
     const struct {
         int id;
         const char* name;
-    } cases[] = {{137, "Novice 1"},    {139, "Novice 3"},  {140, "Novice 4"}, {141, "Challenge 1"},
-                 {144, "Challenge 4"}, {145, "Cryptic 1"}, {148, "Cryptic 4"},
+    } cases[] = {{137, "Novice 1"},
+                 {139, "Novice 3"},
+                 {140, "Novice 4"},
+                 {141, "Challenge 1"},
+                 {144, "Challenge 4"},
+                 {145, "Cryptic 1"},
+                 {148, "Cryptic 4"},
                  // Past the last level the last level is what loads.
                  {149, "Cryptic 4"}};
     for (const auto& c : cases)
@@ -48,9 +53,9 @@ TEST(PuzzleNames, LevelsAreNamedByBandAndNumberAsNewGameShowsThem)
               QStringLiteral("Random 10×12, 19 pieces, Expert, seed 4711 — Ostrel"));
     EXPECT_EQ(PuzzleNames::Title(PuzzleOnBoard::Random({6, 8, 10, 1, true}, 5, 1)),
               QStringLiteral("Random 6×8, 10 pieces, Medium, seed 5 — Ostrel"));
-    EXPECT_EQ(PuzzleNames::Title(PuzzleOnBoard::Daily(20802, 0)), QStringLiteral("Daily puzzle 2026-12-15, Easy — Ostrel"));
-    EXPECT_EQ(PuzzleNames::Title(PuzzleOnBoard::File("/tmp/x/game one.otr")),
-              QStringLiteral("game one.otr — Ostrel"));
+    EXPECT_EQ(PuzzleNames::Title(PuzzleOnBoard::Daily(20802, 0)),
+              QStringLiteral("Daily puzzle 2026-12-15, Easy — Ostrel"));
+    EXPECT_EQ(PuzzleNames::Title(PuzzleOnBoard::File("/tmp/x/game one.otr")), QStringLiteral("game one.otr — Ostrel"));
     EXPECT_EQ(PuzzleNames::Title(PuzzleOnBoard()), QStringLiteral("Ostrel"));
 }
 

@@ -8,8 +8,7 @@
 namespace ostrel::test {
 
 // Adds a piece of the given trias at (x, y) with the given turn-overs.
-inline Piece* AddPiece(Board& board, std::initializer_list<int> trias, float x, float y, int flipx = 0,
-                       int flipy = 0)
+inline Piece* AddPiece(Board& board, std::initializer_list<int> trias, float x, float y, int flipx = 0, int flipy = 0)
 {
     board.ClearPending();
     for (int index : trias)

@@ -77,8 +77,7 @@ TEST_P(FitSearch, AgreesWithAWalkOverTheWholeBoard)
         board.SelectPiece(anyPiece(dice));
         Piece& piece = *board.current;
         if (percent(dice) < 10)
-            while (board.FlipStepX() || board.FlipStepY()) {
-            }
+            while (board.FlipStepX() || board.FlipStepY()) {}
         // Over a random tria of the board, then a few small steps from there.
         const Vec3 target = *board.TriaAt(anyTria(dice));
         const Vec3 first = piece.PartLocation(*piece.parts.Head()->item);

@@ -80,11 +80,9 @@ TEST(KeyboardPlay, KeyMovesReachAFitWhateverTheStartAndTurnOver)
             Piece* piece = board.current;
             // Turned over as asked, then over the board's middle, off the grid.
             if (piece->flipX.IsFlipped() != bool(flips & 1))
-                while (board.FlipStepX()) {
-                }
+                while (board.FlipStepX()) {}
             if (piece->flipY.IsFlipped() != bool(flips & 2))
-                while (board.FlipStepY()) {
-                }
+                while (board.FlipStepY()) {}
             board.Drag(start[0] - piece->location.x, start[1] - piece->location.y);
             board.Drop();
             ASSERT_EQ(piece->state, Piece::Free);

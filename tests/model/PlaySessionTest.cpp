@@ -44,8 +44,7 @@ public:
             session.Drop();
             break;
         case 1:  // a whole turn-over
-            while (session.FlipStep(Below(2) ? PlaySession::Axis::X : PlaySession::Axis::Y)) {
-            }
+            while (session.FlipStep(Below(2) ? PlaySession::Axis::X : PlaySession::Axis::Y)) {}
             break;
         case 2:  // held, turned face up and carried onto its home (where it fits when free)
             session.Press();
@@ -53,8 +52,7 @@ public:
                 if (!(axis == PlaySession::Axis::X ? board.current->flipX : board.current->flipY).IsFlipped())
                     continue;
                 session.StartTurnOver(axis);
-                while (session.TurnOverStep(axis)) {
-                }
+                while (session.TurnOverStep(axis)) {}
             }
             session.Drag(board.current->HomeCentre().x - board.current->location.x + Uniform(-0.2f, 0.2f),
                          board.current->HomeCentre().y - board.current->location.y + Uniform(-0.2f, 0.2f));
@@ -160,8 +158,7 @@ public:
     void TurnOver(PlaySession::Axis axis)
     {
         session.StartTurnOver(axis);
-        while (session.TurnOverStep(axis)) {
-        }
+        while (session.TurnOverStep(axis)) {}
     }
     int ProgressPosts() const
     {
@@ -253,8 +250,7 @@ TEST_F(SessionTest, AMoveEndsWithItsDropOrItsTurnOver)
              t.session.TurnOverStep(Axis::Y);
              t.session.Release(nullptr);
              EXPECT_TRUE(t.session.MoveOpen());
-             while (t.session.TurnOverStep(Axis::Y)) {
-             }
+             while (t.session.TurnOverStep(Axis::Y)) {}
              EXPECT_FALSE(t.session.MoveOpen());
          },
          1},
@@ -262,11 +258,9 @@ TEST_F(SessionTest, AMoveEndsWithItsDropOrItsTurnOver)
          [](SessionTest& t) {
              t.session.StartTurnOver(Axis::X);
              t.session.StartTurnOver(Axis::Y);
-             while (t.session.TurnOverStep(Axis::X)) {
-             }
+             while (t.session.TurnOverStep(Axis::X)) {}
              EXPECT_TRUE(t.session.MoveOpen());
-             while (t.session.TurnOverStep(Axis::Y)) {
-             }
+             while (t.session.TurnOverStep(Axis::Y)) {}
          },
          1},
         {"keyboard steps stay open until let go",
@@ -279,10 +273,8 @@ TEST_F(SessionTest, AMoveEndsWithItsDropOrItsTurnOver)
          1},
         {"scripted: each whole turn-over is a step of its own",
          [](SessionTest& t) {
-             while (t.session.FlipStep(Axis::X)) {
-             }
-             while (t.session.FlipStep(Axis::Y)) {
-             }
+             while (t.session.FlipStep(Axis::X)) {}
+             while (t.session.FlipStep(Axis::Y)) {}
          },
          2},
         {"scripted: a drop ends the move even while a turn-over is half done",
@@ -307,8 +299,7 @@ TEST_F(SessionTest, AMoveEndsWithItsDropOrItsTurnOver)
         c.play(*this);
         EXPECT_FALSE(session.MoveOpen()) << c.what;
         EXPECT_EQ(session.UndoCount(), c.steps) << c.what;
-        while (session.Undo()) {
-        }
+        while (session.Undo()) {}
         EXPECT_TRUE(BoardState::Take(board).SamePosition(start)) << c.what;
     }
 }
@@ -434,8 +425,7 @@ TEST_F(SessionTest, KeepsTheLatestStepsUpToItsLimit)
     }
     EXPECT_EQ(session.UndoCount(), PlaySession::kMaxSteps);
     const float x = b->location.x;
-    while (session.Undo()) {
-    }
+    while (session.Undo()) {}
     EXPECT_NEAR(b->location.x, x - 0.001f * float(PlaySession::kMaxSteps), 1e-3);
     EXPECT_GT(b->location.x, -4.0f) << "the five oldest moves are no longer undone";
 }

@@ -175,10 +175,12 @@ TEST_F(PlayTest, AHintShowsUntilTheNextMoveOfAPiece)
     const Case cases[] = {
         {"drag", 1, [](Board& b) { b.Drag(0.5f, 0.0f); }, true},
         {"drag by nothing", 1, [](Board& b) { b.Drag(0.0f, 0.0f); }, true},
-        {"drag and drop", 1, [](Board& b) {
+        {"drag and drop", 1,
+         [](Board& b) {
              b.Drag(0.5f, 0.0f);
              b.Drop();
-         }, true},
+         },
+         true},
         {"turn over left to right", 1, [](Board& b) { b.FlipStepX(); }, true},
         {"turn over top to bottom", 2, [](Board& b) { b.FlipStepY(); }, true},
         // Choosing a piece, a click on it (a drop without a drag), or acting
@@ -190,32 +192,40 @@ TEST_F(PlayTest, AHintShowsUntilTheNextMoveOfAPiece)
         {"turn without a piece", Board::kDeselectAll, [](Board& b) { b.FlipStepX(); }, false},
         {"spin", 1, [](Board& b) { b.SpinStep(); }, false},
         // Undo and redo put pieces elsewhere.
-        {"undo", 1, [&hint](Board& b) {
+        {"undo", 1,
+         [&hint](Board& b) {
              PlaySession session(b);
              session.Drag(0.5f, 0.0f);
              session.Drop();
              b.hintTrias = hint;
              session.Undo();
-         }, true},
-        {"redo", 1, [&hint](Board& b) {
+         },
+         true},
+        {"redo", 1,
+         [&hint](Board& b) {
              PlaySession session(b);
              session.Drag(0.5f, 0.0f);
              session.Drop();
              session.Undo();
              b.hintTrias = hint;
              session.Redo();
-         }, true},
+         },
+         true},
         // Gathering moves the pieces out of sight; when all are in sight
         // already it moves nothing.
-        {"gather", 1, [](Board& b) {
+        {"gather", 1,
+         [](Board& b) {
              b.current->MoveBy(200.0f, 0.0f);
              VisibleArea::Of(b).Gather(b);
-         }, true},
-        {"gather moving nothing", 1, [&hint](Board& b) {
+         },
+         true},
+        {"gather moving nothing", 1,
+         [&hint](Board& b) {
              VisibleArea::Of(b).Gather(b);
              b.hintTrias = hint;
              VisibleArea::Of(b).Gather(b);
-         }, false},
+         },
+         false},
     };
     for (const Case& c : cases) {
         board.SelectPiece(c.select);

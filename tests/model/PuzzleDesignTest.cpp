@@ -69,16 +69,25 @@ TEST(PuzzleDesign, StrokesPaintAndUndoAsAWhole)
         {"redone whole", {"paint 1 2 3", "undo", "redo"}, {1, 1, 1, 0, 0, 0, 0, 0}, true, false},
         {"a new piece", {"paint 1 2", "new", "paint 3 4"}, {1, 1, 2, 2, 0, 0, 0, 0}, true, false},
         {"painting over another piece", {"paint 1 2 3", "new", "paint 3 4"}, {1, 1, 2, 2, 0, 0, 0, 0}, true, false},
-        {"undo gives the trias back to their piece", {"paint 1 2 3", "new", "paint 3 4", "undo"},
-         {1, 1, 1, 0, 0, 0, 0, 0}, true, true},
+        {"undo gives the trias back to their piece",
+         {"paint 1 2 3", "new", "paint 3 4", "undo"},
+         {1, 1, 1, 0, 0, 0, 0, 0},
+         true,
+         true},
         {"eraser", {"paint 1 2 3 4", "erase", "paint 2 3"}, {1, 0, 0, 1, 0, 0, 0, 0}, true, false},
         {"eraser undone", {"paint 1 2 3 4", "erase", "paint 2 3", "undo"}, {1, 1, 1, 1, 0, 0, 0, 0}, true, true},
-        {"a new stroke forgets what was undone", {"paint 1", "paint 2", "undo", "paint 5", "redo"},
-         {1, 0, 0, 0, 1, 0, 0, 0}, true, false},
+        {"a new stroke forgets what was undone",
+         {"paint 1", "paint 2", "undo", "paint 5", "redo"},
+         {1, 0, 0, 0, 1, 0, 0, 0},
+         true,
+         false},
         {"nothing to undo", {"undo", "undo"}, {0, 0, 0, 0, 0, 0, 0, 0}, false, false},
         {"a stroke that changed nothing is no step", {"paint 1", "paint 1 1"}, {1, 0, 0, 0, 0, 0, 0, 0}, true, false},
-        {"back to an existing piece", {"paint 1", "new", "paint 2", "piece 1", "paint 3"}, {1, 2, 1, 0, 0, 0, 0, 0},
-         true, false},
+        {"back to an existing piece",
+         {"paint 1", "new", "paint 2", "piece 1", "paint 3"},
+         {1, 2, 1, 0, 0, 0, 0, 0},
+         true,
+         false},
         {"trias off the board", {"paint 0 33 -1 1"}, {1, 0, 0, 0, 0, 0, 0, 0}, true, false},
     };
     for (const Case& c : cases) {
@@ -180,7 +189,10 @@ TEST(PuzzleDesign, CursorMovesAsTheLatticeLies)
                 const float dx = to->x - from->x, dy = to->y - from->y;
                 const bool along = direction == PuzzleDesign::Direction::Left ||
                                    direction == PuzzleDesign::Direction::Right;
-                const float sign = direction == PuzzleDesign::Direction::Right || direction == PuzzleDesign::Direction::Up ? 1.0f : -1.0f;
+                const float sign = direction == PuzzleDesign::Direction::Right ||
+                                           direction == PuzzleDesign::Direction::Up
+                                       ? 1.0f
+                                       : -1.0f;
                 const bool atBorder = along ? (sign < 0 ? place == 0 : place == 2 * cols - 1)
                                             : (sign > 0 ? row == 0 : row == rows - 1);
                 if (atBorder) {

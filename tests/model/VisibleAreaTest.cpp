@@ -54,8 +54,8 @@ TEST(VisibleArea, APieceWhollyOutOfSightComesBackJustInsideTheNearestEdge)
 
     struct Case {
         const char* where;
-        float x, y;           // where the piece is let go
-        float left, top;      // expected bounds afterwards: NAN where unchanged
+        float x, y;       // where the piece is let go
+        float left, top;  // expected bounds afterwards: NAN where unchanged
         float right, bottom;
     };
     const Case cases[] = {
@@ -140,10 +140,8 @@ TEST(VisibleArea, GatherBringsPiecesBackAroundTheBoardInANarrowView)
         // away come back.
         Piece* placed = board.PieceAt(1);
         board.SelectPiece(1);
-        while (placed->flipX.IsFlipped() && board.FlipStepX()) {
-        }
-        while (placed->flipY.IsFlipped() && board.FlipStepY()) {
-        }
+        while (placed->flipX.IsFlipped() && board.FlipStepX()) {}
+        while (placed->flipY.IsFlipped() && board.FlipStepY()) {}
         board.Drag(placed->HomeCentre().x - placed->location.x, placed->HomeCentre().y - placed->location.y);
         board.Drop();
         ASSERT_EQ(placed->state, Piece::Placed) << "level " << level;
@@ -198,9 +196,9 @@ TEST(VisibleArea, GatherInAViewWithoutRoomStillPutsEveryPieceInSight)
     const VisibleArea area = VisibleArea::Of(board);
     area.Gather(board);
     for (const Piece* piece : board.pieces) {
-        EXPECT_TRUE(area.Holds(*piece, 0.0f) || PieceOutline(*piece).Bounds().right -
-                                                        PieceOutline(*piece).Bounds().left >
-                                                    area.Region().right - area.Region().left)
+        EXPECT_TRUE(area.Holds(*piece, 0.0f) ||
+                    PieceOutline(*piece).Bounds().right - PieceOutline(*piece).Bounds().left >
+                        area.Region().right - area.Region().left)
             << "piece " << int(piece->number);
         EXPECT_TRUE(area.Shows(*piece)) << "piece " << int(piece->number);
         EXPECT_EQ(piece->state, states[std::size_t(piece->number - 1)]) << "piece " << int(piece->number);
@@ -222,8 +220,8 @@ TEST(VisibleArea, RoomAroundTheBoardTellsWhetherGatherMustLayAPieceOverIt)
     for (const Case& c : cases) {
         Board board;
         LoadLevel(board, 141, c.aspect);
-        const VisibleArea area =
-            VisibleArea::Of(board, 0.0f, 0.0f, board.viewWidth / c.zoom, board.GetHeight() / c.zoom);
+        const VisibleArea area = VisibleArea::Of(board, 0.0f, 0.0f, board.viewWidth / c.zoom,
+                                                 board.GetHeight() / c.zoom);
         const BoardState before = BoardState::Take(board);
         EXPECT_EQ(area.RoomAroundBoard(board), c.roomy) << c.what;
         EXPECT_TRUE(BoardState::Take(board) == before) << c.what << ": asking moved something";
@@ -238,7 +236,8 @@ TEST(VisibleArea, RoomAroundTheBoardTellsWhetherGatherMustLayAPieceOverIt)
             const PieceOutline outline(*piece);
             for (const Tria* t : board.trias)
                 for (const PieceOutline::Triangle& part : outline.Triangles())
-                    EXPECT_FALSE(PieceOutline::Overlap(part, PieceOutline::TriangleAt(t->x, t->y, t->orientation), 0.0f))
+                    EXPECT_FALSE(
+                        PieceOutline::Overlap(part, PieceOutline::TriangleAt(t->x, t->y, t->orientation), 0.0f))
                         << c.what << ": piece " << int(piece->number) << " over tria " << t->index;
         }
     }

@@ -77,9 +77,11 @@ TEST(SolveCommand, SaysWhenAPositionCannotBeCompleted)
 
 TEST(SolveCommand, RefusesBadArguments)
 {
-    const std::vector<std::vector<std::string>> usage = {
-        {}, {"--level", "141", "--count", "0"}, {"--level", "141", "--count", "many"}, {"--level", "141", "--count"},
-        {"--level", "141", "extra"}};
+    const std::vector<std::vector<std::string>> usage = {{},
+                                                         {"--level", "141", "--count", "0"},
+                                                         {"--level", "141", "--count", "many"},
+                                                         {"--level", "141", "--count"},
+                                                         {"--level", "141", "extra"}};
     for (const auto& args : usage)
         EXPECT_EQ(RunCommand(cli::RunSolve, args).status, cli::kUsage);
     const CommandRun missing = RunCommand(cli::RunSolve, {"/nonexistent/game.otr"});
@@ -90,9 +92,9 @@ TEST(SolveCommand, RefusesBadArguments)
 TEST(GenerateCommand, PrintsTheLevelItMade)
 {
     const GeneratedLevel& level = kGeneratedLevels[0];
-    const CommandRun run = RunCommand(cli::RunGenerate, {"--rows", std::to_string(level.rows), "--cols",
-                                                  std::to_string(level.cols), "--pieces",
-                                                  std::to_string(level.pieces), "--seed", std::to_string(level.seed)});
+    const CommandRun run = RunCommand(
+        cli::RunGenerate, {"--rows", std::to_string(level.rows), "--cols", std::to_string(level.cols), "--pieces",
+                           std::to_string(level.pieces), "--seed", std::to_string(level.seed)});
     EXPECT_EQ(run.status, cli::kOk) << run.err;
     EXPECT_EQ(run.out, LevelText(level.id));
 }
@@ -110,7 +112,8 @@ TEST(GenerateCommand, RefusesBadArguments)
     };
     for (const auto& args : usage)
         EXPECT_EQ(RunCommand(cli::RunGenerate, args).status, cli::kUsage);
-    const CommandRun refused = RunCommand(cli::RunGenerate, {"--rows", "4", "--cols", "4", "--pieces", "5", "--seed", "1"});
+    const CommandRun refused = RunCommand(cli::RunGenerate,
+                                          {"--rows", "4", "--cols", "4", "--pieces", "5", "--seed", "1"});
     EXPECT_EQ(refused.status, cli::kFailed);
     EXPECT_TRUE(Has(refused.err, "does not read a board of 4 rows"));
     EXPECT_TRUE(refused.out.empty());
@@ -120,8 +123,8 @@ TEST(GenerateCommand, RefusesBadArguments)
 // command makes from the seed drawn, which the error stream names.
 TEST(GenerateCommand, DrawsSeedsForAGradeAndUniqueness)
 {
-    const CommandRun run = RunCommand(
-        cli::RunGenerate, {"--rows", "6", "--cols", "6", "--pieces", "9", "--seed", "3", "--grade", "MEDIUM", "--unique"});
+    const CommandRun run = RunCommand(cli::RunGenerate, {"--rows", "6", "--cols", "6", "--pieces", "9", "--seed", "3",
+                                                         "--grade", "MEDIUM", "--unique"});
     ASSERT_EQ(run.status, cli::kOk) << run.err;
     GradedGenerator::Options options;
     options.level = {6, 6, 9, 3};
@@ -133,9 +136,10 @@ TEST(GenerateCommand, DrawsSeedsForAGradeAndUniqueness)
                                                            std::to_string(expected.drawnSeed)});
     EXPECT_EQ(plain.out, run.out);
     // "any" without --unique is the plain command, silent beside the document.
-    const CommandRun any = RunCommand(cli::RunGenerate, {"--rows", "6", "--cols", "6", "--pieces", "9", "--seed",
-                                                         "3", "--grade", "any"});
-    EXPECT_EQ(any.out, RunCommand(cli::RunGenerate, {"--rows", "6", "--cols", "6", "--pieces", "9", "--seed", "3"}).out);
+    const CommandRun any = RunCommand(cli::RunGenerate,
+                                      {"--rows", "6", "--cols", "6", "--pieces", "9", "--seed", "3", "--grade", "any"});
+    EXPECT_EQ(any.out,
+              RunCommand(cli::RunGenerate, {"--rows", "6", "--cols", "6", "--pieces", "9", "--seed", "3"}).out);
     EXPECT_TRUE(any.err.empty());
 
     const CommandRun none = RunCommand(

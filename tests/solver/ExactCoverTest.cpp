@@ -98,14 +98,13 @@ TEST_P(ExactCoverStops, AtTheLimitAndLeavesTheMatrixWhole)
     ExpectStopsAsLimited(cover, GetParam(), 203);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, ExactCoverStops,
-    testing::Values(StopCase{"all", 0, 0, false, false, ExactCover::Outcome::Exhausted, 203},
-                    StopCase{"ten", 10, 0, false, false, ExactCover::Outcome::SolutionLimit, 10},
-                    StopCase{"nodes", 0, 6, false, false, ExactCover::Outcome::NodeLimit, 1},
-                    StopCase{"cancelled", 0, 0, true, false, ExactCover::Outcome::Cancelled, 0},
-                    StopCase{"visitor", 0, 0, false, true, ExactCover::Outcome::SolutionLimit, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Limits, ExactCoverStops,
+                         testing::Values(StopCase{"all", 0, 0, false, false, ExactCover::Outcome::Exhausted, 203},
+                                         StopCase{"ten", 10, 0, false, false, ExactCover::Outcome::SolutionLimit, 10},
+                                         StopCase{"nodes", 0, 6, false, false, ExactCover::Outcome::NodeLimit, 1},
+                                         StopCase{"cancelled", 0, 0, true, false, ExactCover::Outcome::Cancelled, 0},
+                                         StopCase{"visitor", 0, 0, false, true, ExactCover::Outcome::SolutionLimit, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ostrel::test

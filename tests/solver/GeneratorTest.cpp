@@ -75,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GeneratedBoard,
 TEST(LevelGenerator, RefusesWhatTheGameCannotPlay)
 {
     const Options refused[] = {
-        {4, 4, 5, 1},    // not a size the game reads
-        {6, 4, 1, 1},    // one piece is no puzzle
-        {6, 4, 17, 1},   // pieces of fewer than three trias
+        {4, 4, 5, 1},   // not a size the game reads
+        {6, 4, 1, 1},   // one piece is no puzzle
+        {6, 4, 17, 1},  // pieces of fewer than three trias
         {6, 4, -3, 1},
     };
     for (const Options& o : refused) {

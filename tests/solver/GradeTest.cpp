@@ -175,9 +175,9 @@ TEST(PuzzleGrade, ThresholdsNamesAndParsing)
         std::uint64_t solutions, deadEnds;
         Grade grade;
     } cases[] = {
-        {2, 0, Grade::Easy},     {2, 19, Grade::Easy},     {2, 20, Grade::Medium}, {4, 399, Grade::Medium},
-        {4, 400, Grade::Hard},   {2, 1999, Grade::Hard},   {2, 2000, Grade::Expert},
-        {0, 5, Grade::Expert},  // cut short before a tiling
+        {2, 0, Grade::Easy},      {2, 19, Grade::Easy},  {2, 20, Grade::Medium},
+        {4, 399, Grade::Medium},  {4, 400, Grade::Hard}, {2, 1999, Grade::Hard},
+        {2, 2000, Grade::Expert}, {0, 5, Grade::Expert},  // cut short before a tiling
     };
     for (const auto& c : cases)
         EXPECT_EQ(PuzzleGrade::FromFigures(figures(c.solutions, c.deadEnds)), c.grade)

@@ -38,8 +38,7 @@ struct Spoil {
 const Spoil kSpoils[] = {
     {"part_missing", [](const std::string& t) { return ReplaceFirst(t, "<PART INDEX=\"1\"/>\r\n", ""); },
      "tria 1 belongs to no piece", true},
-    {"part_twice",
-     [](const std::string& t) { return ReplaceFirst(t, "<PART INDEX=\"2\"/>", "<PART INDEX=\"1\"/>"); },
+    {"part_twice", [](const std::string& t) { return ReplaceFirst(t, "<PART INDEX=\"2\"/>", "<PART INDEX=\"1\"/>"); },
      "names tria 1, which is taken", true},
     {"part_out_of_range",
      [](const std::string& t) { return ReplaceFirst(t, "<PART INDEX=\"2\"/>", "<PART INDEX=\"113\"/>"); },
@@ -47,10 +46,11 @@ const Spoil kSpoils[] = {
     {"piece_in_two",
      // Piece 1 lies at the top of the board; tria 112 at the bottom. Piece 1
      // claims it first, so the piece that had it also loses it.
-     [](const std::string& t) { return ReplaceFirst(t, "<PART INDEX=\"1\"/>", "<PART INDEX=\"1\"/>\r\n<PART INDEX=\"112\"/>"); },
+     [](const std::string& t) {
+         return ReplaceFirst(t, "<PART INDEX=\"1\"/>", "<PART INDEX=\"1\"/>\r\n<PART INDEX=\"112\"/>");
+     },
      "piece 1 is not edge-connected", true},
-    {"size_refused",
-     [](const std::string& t) { return ReplaceFirst(t, "NUMROWS=\"14\"", "NUMROWS=\"4\""); },
+    {"size_refused", [](const std::string& t) { return ReplaceFirst(t, "NUMROWS=\"14\"", "NUMROWS=\"4\""); },
      "no board of an admitted size", true},
     {"piece_at_home",
      [](const std::string& t) {
@@ -58,8 +58,8 @@ const Spoil kSpoils[] = {
          LoadLevel(board, 144);
          const Vec3& home = board.PieceAt(3)->HomeCentre();
          char tag[100];
-         std::snprintf(tag, sizeof tag, "<PIECE POSX=\"%.1f\" POSY=\"%.1f\" FLIPX=\"0\" FLIPY=\"0\">",
-                       double(home.x), double(home.y));
+         std::snprintf(tag, sizeof tag, "<PIECE POSX=\"%.1f\" POSY=\"%.1f\" FLIPX=\"0\" FLIPY=\"0\">", double(home.x),
+                       double(home.y));
          return ReplaceFirst(t, PieceTag(t, 3), tag);
      },
      "piece 3 fits where it starts", false},

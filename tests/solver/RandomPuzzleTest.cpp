@@ -98,16 +98,11 @@ TEST(RandomPuzzle, ASizeCountAndSeedAlwaysGiveTheSameBytes)
         std::size_t length;
         std::uint64_t digest;
     } pinned[] = {
-        {6, 2, 4, 4711u, 774u, 0xb2ed6ffa7a332909ull},
-        {2, 8, 5, 4711u, 995u, 0x997835282efee4adull},
-        {6, 4, 8, 4711u, 1503u, 0x53bcc09c7fac9c3eull},
-        {6, 6, 9, 4711u, 2045u, 0x59bc96a05a2ed35eull},
-        {6, 8, 10, 4711u, 2586u, 0x14c302fa0d3ea3aaull},
-        {14, 4, 13, 4711u, 3107u, 0x2370e191fda284c4ull},
-        {6, 18, 18, 4711u, 5603u, 0x1cc495a0b6b05375ull},
-        {10, 12, 19, 4711u, 6173u, 0xe91b6e7c09aeda75ull},
-        {2, 8, 3, 0u, 872u, 0x10394f0dc74b5d8aull},
-        {10, 12, 44, 123456789u, 7729u, 0x8d9c7f8b2801b73bull},
+        {6, 2, 4, 4711u, 774u, 0xb2ed6ffa7a332909ull},    {2, 8, 5, 4711u, 995u, 0x997835282efee4adull},
+        {6, 4, 8, 4711u, 1503u, 0x53bcc09c7fac9c3eull},   {6, 6, 9, 4711u, 2045u, 0x59bc96a05a2ed35eull},
+        {6, 8, 10, 4711u, 2586u, 0x14c302fa0d3ea3aaull},  {14, 4, 13, 4711u, 3107u, 0x2370e191fda284c4ull},
+        {6, 18, 18, 4711u, 5603u, 0x1cc495a0b6b05375ull}, {10, 12, 19, 4711u, 6173u, 0xe91b6e7c09aeda75ull},
+        {2, 8, 3, 0u, 872u, 0x10394f0dc74b5d8aull},       {10, 12, 44, 123456789u, 7729u, 0x8d9c7f8b2801b73bull},
     };
     for (const auto& p : pinned) {
         SCOPED_TRACE(std::to_string(p.rows) + "x" + std::to_string(p.cols) + ", " + std::to_string(p.pieces) +

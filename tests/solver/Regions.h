@@ -68,8 +68,7 @@ inline TilingCounts CountTilings(const std::vector<Cell>& region, const std::vec
                                        for (std::size_t piece = 0; piece < byPiece.size(); ++piece) {
                                            for (int cell : placements[std::size_t(byPiece[piece])].regionCells) {
                                                const Cell c = Lattice::Transform(region[std::size_t(cell)], s);
-                                               labelled.emplace_back(Cell{c.x + shift.x, c.y + shift.y},
-                                                                     int(piece));
+                                               labelled.emplace_back(Cell{c.x + shift.x, c.y + shift.y}, int(piece));
                                            }
                                        }
                                        std::sort(labelled.begin(), labelled.end());

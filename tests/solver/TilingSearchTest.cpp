@@ -109,14 +109,12 @@ TEST_P(TilingSearchOnLevels, FindsWhatDancingLinksFind)
     ExpectTheSameSolutions(solver.Problem(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltInLevels, TilingSearchOnLevels,
-                         testing::Combine(testing::Range(kFirstLevel, kLastLevel + 1),
-                                          testing::Values(Position{"start", false, false},
-                                                          Position{"half", true, false},
-                                                          Position{"lifted", true, true})),
-                         [](const auto& info) {
-                             return std::to_string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    BuiltInLevels, TilingSearchOnLevels,
+    testing::Combine(testing::Range(kFirstLevel, kLastLevel + 1),
+                     testing::Values(Position{"start", false, false}, Position{"half", true, false},
+                                     Position{"lifted", true, true})),
+    [](const auto& info) { return std::to_string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
 
 // A position that cannot be completed: neither search finds anything.
 TEST(TilingSearch, FindsNothingWhereDancingLinksFindNothing)
@@ -190,13 +188,13 @@ TEST_P(TilingSearchStops, AtTheLimitAndCanSearchAgain)
     ExpectStopsAsLimited(search, GetParam(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, TilingSearchStops,
-    testing::Values(StopCase{"all", 0, 0, false, false, ExactCover::Outcome::Exhausted, 2},
-                    StopCase{"one", 1, 0, false, false, ExactCover::Outcome::SolutionLimit, 1},
-                    StopCase{"nodes", 0, 3, false, false, ExactCover::Outcome::NodeLimit, 1},
-                    StopCase{"cancelled", 0, 0, true, false, ExactCover::Outcome::Cancelled, 0},
-                    StopCase{"visitor", 0, 0, false, true, ExactCover::Outcome::SolutionLimit, 1}));
+INSTANTIATE_TEST_SUITE_P(Limits, TilingSearchStops,
+                         testing::Values(StopCase{"all", 0, 0, false, false, ExactCover::Outcome::Exhausted, 2},
+                                         StopCase{"one", 1, 0, false, false, ExactCover::Outcome::SolutionLimit, 1},
+                                         StopCase{"nodes", 0, 3, false, false, ExactCover::Outcome::NodeLimit, 1},
+                                         StopCase{"cancelled", 0, 0, true, false, ExactCover::Outcome::Cancelled, 0},
+                                         StopCase{"visitor", 0, 0, false, true, ExactCover::Outcome::SolutionLimit,
+                                                  1}));
 
 }  // namespace
 }  // namespace ostrel::test

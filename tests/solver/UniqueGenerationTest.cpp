@@ -92,10 +92,9 @@ TEST_P(UniqueGeneration, OnlyTheHomesAndTheirMirrorImageTileTheBoard)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, UniqueGeneration, testing::ValuesIn(RandomPuzzleSizes::All()),
-                         [](const auto& info) {
-                             return std::to_string(info.param.rows) + "x" + std::to_string(info.param.cols);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, UniqueGeneration, testing::ValuesIn(RandomPuzzleSizes::All()), [](const auto& info) {
+    return std::to_string(info.param.rows) + "x" + std::to_string(info.param.cols);
+});
 
 // Asking for a grade gives a puzzle of that grade, the same one every time,
 // and a grade no seed reaches is reported rather than looped on forever.
@@ -106,7 +105,10 @@ TEST(GradedGeneration, GivesTheGradeAskedForTheSameWayEveryTime)
         int rows, cols, pieces;
         Grade grade;
     } asked[] = {
-        {6, 4, 6, Grade::Easy}, {6, 6, 9, Grade::Medium}, {6, 8, 12, Grade::Hard}, {14, 4, 13, Grade::Expert},
+        {6, 4, 6, Grade::Easy},
+        {6, 6, 9, Grade::Medium},
+        {6, 8, 12, Grade::Hard},
+        {14, 4, 13, Grade::Expert},
     };
     for (const auto& a : asked) {
         SCOPED_TRACE(std::string(PuzzleGrade::Name(a.grade)));
