@@ -119,7 +119,7 @@ def settings_not_a_file(program):
             except subprocess.TimeoutExpired:
                 e2e.fail("the program did not end after SIGTERM with a settings %s" % case)
             output = game.stdout.read().decode(errors="replace")
-            if status != 0:
+            if status != 0 and not e2e.leak_checker_broke(output):
                 e2e.fail("exit status %d with a settings %s\n%s" % (status, case, output))
             if ("settings not used: %s: %s" % (conf, says)) not in output:
                 e2e.fail("no word about the settings %s:\n%s" % (case, output))

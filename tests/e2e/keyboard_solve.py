@@ -18,7 +18,7 @@ import sys
 import tempfile
 import time
 
-from play_save_quit import Image, fail, find_window, wait_for, xdotool, view_rows
+from play_save_quit import MAIN_WINDOW, Image, fail, find_window, wait_for, xdotool, view_rows
 import play_save_quit
 
 STEP_X = 0.5    # Shift+Left/Right: half a tria width
@@ -113,7 +113,7 @@ def main():
     game = play_save_quit.GAME = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
                                                   stderr=subprocess.STDOUT)
     try:
-        window = wait_for("the main window", lambda: find_window("Ostrel"), timeout=90)
+        window = wait_for("the main window", lambda: find_window(MAIN_WINDOW), timeout=90)
         xdotool("windowfocus", "--sync", window, check=False)
         previous = [None]
 

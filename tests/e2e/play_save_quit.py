@@ -22,8 +22,11 @@ GAME = None  # the running program, whose output a failure shows
 
 def fail(message):
     print("FAIL: " + message)
-    if GAME is not None and GAME.poll() is None:
-        GAME.kill()
+    if GAME is not None:
+        if GAME.poll() is None:
+            GAME.kill()
+        else:
+            print("(the program had ended with status %d)" % GAME.returncode)
         print(GAME.communicate()[0].decode(errors="replace"))
     sys.exit(1)
 
@@ -49,6 +52,11 @@ def find_window(name):
     out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % name],
                          capture_output=True, text=True).stdout.split()
     return out[0] if out else None
+
+
+# The main window is titled "Ostrel" until its first puzzle has loaded, then
+# after the puzzle; a busy machine may show it only with the puzzle's name.
+MAIN_WINDOW = "(.* — )?Ostrel"
 
 
 def geometry(window):
@@ -139,6 +147,13 @@ def read_settings(path):
     return sections
 
 
+def leak_checker_broke(output):
+    """LeakSanitizer's thread tracer now and then crashes while it stops the
+    program's threads: a fault of the tool, told by these two lines, and
+    unlike a leak report or the program's own crash."""
+    return "Tracer caught signal" in output and "LeakSanitizer has encountered a fatal error" in output
+
+
 def wait_for_exit(game, after):
     """Waits for the program to end after what the test did (after names it); fails unless with status 0."""
     try:
@@ -146,6 +161,11 @@ def wait_for_exit(game, after):
     except subprocess.TimeoutExpired:
         fail("the program did not end after " + after)
     output = game.stdout.read().decode(errors="replace")
+    if status != 0 and leak_checker_broke(output):
+        # The sanitizer build's leak check, the program's very last step,
+        # failed in the checker itself: that says nothing of a leak.
+        print("note: the leak checker failed on its own after %s; the program's end is taken as clean" % after)
+        return
     if status != 0:
         fail("exit status %d after %s\n%s" % (status, after, output))
 
@@ -173,7 +193,7 @@ def main():
     game = GAME = subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     try:
         # Generous waits: the machine may be busy, the program a sanitizer build.
-        window = wait_for("the main window", lambda: find_window("Ostrel"), timeout=90)
+        window = wait_for("the main window", lambda: find_window(MAIN_WINDOW), timeout=90)
         xdotool("windowfocus", "--sync", window, check=False)
         # The first level turns into view: wait until two pictures half a
         # second apart agree and show the pieces.

@@ -37,8 +37,9 @@ def traced_start(program, home, arguments):
         status = game.wait(timeout=90)
     except subprocess.TimeoutExpired:
         e2e.fail("the program did not end after SIGTERM")
-    if status != 0:
-        e2e.fail("exit status %d\n%s" % (status, game.stdout.read().decode(errors="replace")))
+    output = game.stdout.read().decode(errors="replace")
+    if status != 0 and not e2e.leak_checker_broke(output):
+        e2e.fail("exit status %d\n%s" % (status, output))
     lines = [line.split() for line in open(trace).read().splitlines()]
     names = [line[0] for line in lines]
     if names != MOMENTS:
