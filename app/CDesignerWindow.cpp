@@ -12,6 +12,8 @@
 #include <QRandomGenerator>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
 
 #include "app/CDesignCanvas.h"
 #include "app/CMainFrame.h"
@@ -32,18 +34,6 @@ std::string LocalPath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-// Plural forms come from the translations; these keep the source text whole
-// where there are none.
-QString TriaCount(int n)
-{
-    return n == 1 ? CDesignerWindow::tr("1 tria") : CDesignerWindow::tr("%1 trias").arg(n);
-}
-
-QString WayCount(std::uint64_t n)
-{
-    return n == 1 ? CDesignerWindow::tr("1 way") : CDesignerWindow::tr("%1 ways").arg(n);
-}
-
 QString PieceList(const std::vector<int>& numbers)
 {
     QStringList names;
@@ -53,6 +43,17 @@ QString PieceList(const std::vector<int>& numbers)
 }
 
 }  // namespace
+
+QString CDesignerWindow::TriasText(int n)
+{
+    return tr("%Ln trias", nullptr, n);
+}
+
+QString CDesignerWindow::WaysText(std::uint64_t n)
+{
+    // The count stops at kCountLimit, far below the largest int.
+    return tr("%Ln ways", nullptr, int(std::min<std::uint64_t>(n, std::numeric_limits<int>::max())));
+}
 
 CDesignerWindow::CDesignerWindow(Prompter& prompter, int rows, int cols, QWidget* parent)
     : QWidget(parent, Qt::Window), m_prompter(prompter), m_design(2, 8)
@@ -357,8 +358,8 @@ QString CDesignerWindow::VerdictSummary(const DesignVerdict& verdict, bool& good
     if (verdict.pieces == 0)
         return tr("No pieces yet: paint trias into pieces.");
     if (!verdict.unpainted.empty())
-        return tr("Cannot be solved yet: %1 in no piece.").arg(TriaCount(int(verdict.unpainted.size())));
-    const QString ways = WayCount(verdict.tilings);
+        return tr("Cannot be solved yet: %1 in no piece.").arg(TriasText(int(verdict.unpainted.size())));
+    const QString ways = WaysText(verdict.tilings);
     switch (verdict.count) {
     case DesignVerdict::Count::NotCounted:
         return tr("Not counted.");
@@ -384,7 +385,7 @@ QStringList CDesignerWindow::VerdictNotes(const DesignVerdict& verdict) const
     if (verdict.pieces == 0)
         return notes;
     notes << (verdict.unpainted.empty() ? tr("Every tria is in a piece.")
-                                        : tr("%1 in no piece.").arg(TriaCount(int(verdict.unpainted.size()))));
+                                        : tr("%1 in no piece.").arg(TriasText(int(verdict.unpainted.size()))));
     if (verdict.disconnected.empty())
         notes << tr("Each piece is connected.");
     for (int number : verdict.disconnected)
@@ -427,7 +428,7 @@ bool CDesignerWindow::Play()
     if (m_design.PaintedCount() != m_design.TriaCount()) {
         m_prompter.Tell(this, windowTitle(),
                         tr("Every tria must be in a piece before the design can be played: %1 in none.")
-                            .arg(TriaCount(m_design.TriaCount() - m_design.PaintedCount())));
+                            .arg(TriasText(m_design.TriaCount() - m_design.PaintedCount())));
         return false;
     }
     const DesignLayout::Result laid = DesignLayout::Lay(m_design, QRandomGenerator::global()->generate64());

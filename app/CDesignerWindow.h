@@ -41,6 +41,10 @@ public:
     // How often the count's progress is shown while it runs.
     static constexpr int kProgressInterval = 100;
 
+    // "12 trias", "3 ways": counts in the player's language and plural forms.
+    static QString TriasText(int n);
+    static QString WaysText(std::uint64_t n);
+
     // Play hands the laid-out puzzle's document and its shape to this handler.
     using PlayHandler = std::function<void(const std::string& document, const PuzzleOnBoard::Shape& shape)>;
 

@@ -50,21 +50,12 @@
 </context>
 <context>
     <name>CDesignerWindow</name>
-    <message>
-        <source>1 tria</source>
-        <translation>1 Tria</translation>
-    </message>
-    <message>
-        <source>%1 trias</source>
-        <translation>%1 Trias</translation>
-    </message>
-    <message>
-        <source>1 way</source>
-        <translation>1 Möglichkeit</translation>
-    </message>
-    <message>
-        <source>%1 ways</source>
-        <translation>%1 Möglichkeiten</translation>
+    <message numerus="yes">
+        <source>%Ln ways</source>
+        <translation>
+            <numerusform>%Ln Möglichkeit</numerusform>
+            <numerusform>%Ln Möglichkeiten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Puzzle Designer — Ostrel</source>
@@ -271,6 +262,13 @@
 %1
 
 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln trias</source>
+        <translation>
+            <numerusform>%Ln Tria</numerusform>
+            <numerusform>%Ln Trias</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CDesignerWindow</name>
+    <message numerus="yes">
+        <source>%Ln trias</source>
+        <translation>
+            <numerusform>%Ln tria</numerusform>
+            <numerusform>%Ln trias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln ways</source>
+        <translation>
+            <numerusform>%Ln way</numerusform>
+            <numerusform>%Ln ways</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CRandomPuzzleDlg</name>
     <message numerus="yes">
         <source>%1 × %2 cells (%n trias)</source>

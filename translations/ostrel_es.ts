@@ -50,21 +50,12 @@
 </context>
 <context>
     <name>CDesignerWindow</name>
-    <message>
-        <source>1 tria</source>
-        <translation>1 tria</translation>
-    </message>
-    <message>
-        <source>%1 trias</source>
-        <translation>%1 trias</translation>
-    </message>
-    <message>
-        <source>1 way</source>
-        <translation>1 manera</translation>
-    </message>
-    <message>
-        <source>%1 ways</source>
-        <translation>%1 maneras</translation>
+    <message numerus="yes">
+        <source>%Ln ways</source>
+        <translation>
+            <numerusform>%Ln manera</numerusform>
+            <numerusform>%Ln maneras</numerusform>
+        </translation>
     </message>
     <message>
         <source>Puzzle Designer — Ostrel</source>
@@ -271,6 +262,13 @@
 %1
 
 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln trias</source>
+        <translation>
+            <numerusform>%Ln tria</numerusform>
+            <numerusform>%Ln trias</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -50,21 +50,13 @@
 </context>
 <context>
     <name>CDesignerWindow</name>
-    <message>
-        <source>1 tria</source>
-        <translation>1 триа</translation>
-    </message>
-    <message>
-        <source>%1 trias</source>
-        <translation>%1 триа</translation>
-    </message>
-    <message>
-        <source>1 way</source>
-        <translation>1 способ</translation>
-    </message>
-    <message>
-        <source>%1 ways</source>
-        <translation>способов: %1</translation>
+    <message numerus="yes">
+        <source>%Ln ways</source>
+        <translation>
+            <numerusform>%Ln способ</numerusform>
+            <numerusform>%Ln способа</numerusform>
+            <numerusform>%Ln способов</numerusform>
+        </translation>
     </message>
     <message>
         <source>Puzzle Designer — Ostrel</source>
@@ -271,6 +263,14 @@
 %1
 
 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln trias</source>
+        <translation>
+            <numerusform>%Ln триа</numerusform>
+            <numerusform>%Ln триа</numerusform>
+            <numerusform>%Ln триа</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 
 #include "GameRun.h"
 #include "ModalDialog.h"
+#include "app/CDesignerWindow.h"
 #include "app/CGameSession.h"
 #include "app/CNewGameDlg.h"
 #include "app/CRandomPuzzleDlg.h"
@@ -221,6 +222,36 @@ TEST(Language, CountsTakeThePluralFormsOfEachLanguage)
         CTranslations translations;
         translations.Install(QLocale(QString::fromLatin1(c.language)));
         EXPECT_EQ(PuzzleNames::RandomKindName({4, 6, c.pieces, PuzzleOnBoard::kAnyGrade}), QString::fromUtf8(c.name));
+    }
+}
+
+TEST(Language, TheDesignersCountsTakeThePluralFormsOfEachLanguage)
+{
+    const struct {
+        const char* language;
+        int count;
+        const char* ways;
+        const char* trias;
+    } cases[] = {
+        {"en", 1, "1 way", "1 tria"},
+        {"en", 2, "2 ways", "2 trias"},
+        {"de", 1, "1 Möglichkeit", "1 Tria"},
+        {"de", 12, "12 Möglichkeiten", "12 Trias"},
+        {"fr", 1, "1 façon", "1 tria"},
+        {"fr", 4, "4 façons", "4 trias"},
+        {"es", 1, "1 manera", "1 tria"},
+        {"es", 40, "40 maneras", "40 trias"},
+        {"ru", 1, "1 способ", "1 триа"},
+        {"ru", 3, "3 способа", "3 триа"},
+        {"ru", 11, "11 способов", "11 триа"},
+        {"ru", 21, "21 способ", "21 триа"},
+        {"ru", 112, "112 способов", "112 триа"},
+    };
+    for (const auto& c : cases) {
+        CTranslations translations;
+        translations.Install(QLocale(QString::fromLatin1(c.language)));
+        EXPECT_EQ(CDesignerWindow::WaysText(std::uint64_t(c.count)), QString::fromUtf8(c.ways)) << c.language;
+        EXPECT_EQ(CDesignerWindow::TriasText(c.count), QString::fromUtf8(c.trias)) << c.language;
     }
 }
 
