@@ -315,6 +315,11 @@
 <context>
     <name>CHelpWindow</name>
     <message>
+        <source>en</source>
+        <extracomment>The folder of the help pages in this language: its code, as the name of this translation file has it.</extracomment>
+        <translation>ru</translation>
+    </message>
+    <message>
         <source>Ostrel Help</source>
         <translation>Справка Ostrel</translation>
     </message>

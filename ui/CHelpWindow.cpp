@@ -1,5 +1,6 @@
 #include "ui/CHelpWindow.h"
 
+#include <QFile>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -15,6 +16,14 @@ namespace ostrel {
 
 QUrl CHelpWindow::ContentsUrl()
 {
+    InitHelpResources();
+    // The pages of a language live in a folder named as the language; the
+    // English ones, which every other falls back to, at the top.
+    //: The folder of the help pages in this language: its code, as the name of this translation file has it.
+    const QString language = tr("en");
+    const QString translated = QStringLiteral("/help/%1/index.html").arg(language);
+    if (language != QLatin1String("en") && QFile::exists(QLatin1Char(':') + translated))
+        return QUrl(QStringLiteral("qrc:") + translated);
     return QUrl(QStringLiteral("qrc:/help/index.html"));
 }
 

@@ -176,6 +176,15 @@ TEST(Language, TheWindowsSpeakTheLanguageTheSystemAsksFor)
     EXPECT_FALSE(prompter.AskYesNo(&run.Frame(), QStringLiteral("Ostrel"), speech.resetQuestion));
     EXPECT_TRUE(shown);
 
+    // The help pages in the same language, their contents page titled as the window.
+    {
+        CHelpWindow help(&run.Frame());
+        const QString folder = speech.language == QLatin1String("en") ? QString() : speech.language + QLatin1Char('/');
+        EXPECT_EQ(help.Browser().source(), QUrl(QStringLiteral("qrc:/help/%1index.html").arg(folder)));
+        EXPECT_EQ(help.Browser().documentTitle(), CHelpWindow::tr("Ostrel Help"));
+        EXPECT_EQ(help.windowTitle(), CHelpWindow::tr("Ostrel Help"));
+    }
+
     run.prompter.answers = {false};
     run.Quit();
 }
