@@ -10,8 +10,9 @@ this. Then, driven with xdotool as a player would:
     every millisecond, faster than frames can be drawn;
   - paced drag: the same with 5 ms between moves;
   - spin: View > Spin, 36 frames asked for at the spin timer's pace;
-  - turn: New Game, Enter: the board turns away and the next one turns in,
-    at the load timer's pace.
+  - turn: New Game, then (the dialog open) Enter: the board turns away and
+    the next one turns in, at the load timer's pace; and the longest pause
+    between two of its frames.
 For each: frames presented by the game view, frames per second from the
 first to the last, and the median time from one presented frame to the next.
 The offscreen frames come from render_bench (same level, 1280x960, grid and
@@ -36,6 +37,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 WIDTH, HEIGHT = 1280, 1006
 STEPS, STEP_PX = 200, 3
 SPIN_INTERVAL_MS, LOAD_INTERVAL_MS = 50, 100
+SPIN_STEPS = 36  # a spin turns the board 10 degrees a step, once round
 
 
 def fail(message):
@@ -264,11 +266,23 @@ def main():
                 phases[kind].append(swaps.between(start, end, view))
 
         xdotool("windowfocus", "--sync", window)
-        spin = swaps.between(*measure(lambda: xdotool("key", "alt+v", "sleep", "0.3", "key", "s")), view)
+        # The view draws once as the menu opens over it (it gives up the
+        # focus), which is no part of the spin.
+        xdotool("key", "alt+v")
+        time.sleep(0.5)
+        chosen = time.monotonic_ns()
+        spin = swaps.between(*measure(lambda: xdotool("key", "s")), view)
+        # Before its steps the view redraws what the menu covered: the spin's
+        # own frames are the last SPIN_STEPS.
+        if len(spin) > SPIN_STEPS:
+            report["spin_first_ms"] = (spin[-SPIN_STEPS] - chosen) / 1e6
+            spin = spin[-SPIN_STEPS:]
         # New Game: its dialog opens on the next level; Enter takes it.
-        turn = swaps.between(*measure(lambda: xdotool("key", "ctrl+n", "sleep", "1.5", "key", "Return"), 1.0), view)
-        # The dialog's own preview drew meanwhile, to its own drawable; the
-        # main view draws only once the dialog has gone.
+        # The dialog's own preview draws to its own drawable; the main view
+        # draws once as the dialog opens over it, which is no part of the turn.
+        xdotool("key", "ctrl+n")
+        time.sleep(1.5)
+        turn = swaps.between(*measure(lambda: xdotool("key", "Return"), 1.0), view)
 
         def pooled(kind):
             frames, fps, gaps = 0, [], []
@@ -285,11 +299,16 @@ def main():
             report[kind + "_frames"] = frames
             report[kind + "_fps"] = fps
             report[kind + "_frame_ms"] = gap
+        # The turn is two animations with the next level's loading between
+        # them; the longest pause between two of its frames is that loading
+        # where it shows.
+        switch_ms = max((b - a) / 1e6 for a, b in zip(turn, turn[1:])) if len(turn) >= 2 else None
         for name, times in (("spin", spin), ("turn", turn)):
             frames, fps, gap = rates(times)
             report[name + "_frames"] = frames
             report[name + "_fps"] = fps
             report[name + "_frame_ms"] = gap
+        report["turn_switch_ms"] = switch_ms
         report["spin_timer_fps"] = 1000.0 / SPIN_INTERVAL_MS
         report["turn_timer_fps"] = 1000.0 / LOAD_INTERVAL_MS
         if report["drag_frame_ms"] and report["offscreen_drag_ms"]:

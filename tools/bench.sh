@@ -26,7 +26,7 @@ cmake --build "$build" -j2 >/dev/null
 
 # Every benchmark program of the build, asked for the benchmarks the table
 # reads by name, wherever they live; one JSON file each.
-wanted='^BM_(DragFrame|EmptyFrame|FullFrame|BoardDrag_Level148|RhombusTilings_ExactCover|RhombusTilings_TilingSearch|HintWorstLevel|GradeLevel146|UniqueExpert10x12|CodeEncode_Level148|CodeDecode_Level148|DesignVerdict_Full10x12/146|DesignVerdict_Full10x12/148)$'
+wanted='^BM_(DragFrame|EmptyFrame|FullFrame|BoardDrag_Level148|RhombusTilings_ExactCover|RhombusTilings_TilingSearch|HintWorstLevel|GradeLevel146|UniqueExpert10x12(/.*)?|CodeEncode_Level148|CodeDecode_Level148|DesignVerdict_Full10x12/146|DesignVerdict_Full10x12/148)$'
 for binary in "$build"/bench/*; do
   [[ -f "$binary" && -x "$binary" ]] || continue
   name="$(basename "$binary")"
@@ -167,13 +167,21 @@ def rate(what, key, timer_key, full_key, full_what):
     # timer allows (a full frame slower than the interval), at the rate the
     # full frame allows.
     possible = min(timer, 1000.0 / full) if full else timer
-    shown = (f"{fps:.1f} frames/s ({w(key + '_frame_ms'):.0f} ms frame to frame), timer {timer:.0f}/s; "
+    shown = (f"{fps:.1f} frames/s over {w(key + '_frames'):.0f} frames ({w(key + '_frame_ms'):.0f} ms frame to "
+             f"frame, median), timer {timer:.0f}/s; "
              f"{full_what} {full:.0f} ms" if full else f"{fps:.1f} frames/s, timer {timer:.0f}/s")
     rows.append((what, f"{timer:.0f} frames/s, or what the full frame allows", shown,
                  "met" if fps >= 0.95 * possible else "not met", command))
-rate("View > Spin in the game's window, level 148", "spin", "spin_timer_fps", "offscreen_full_ms", "offscreen full frame")
-rate("Turn-away and turn-in of the next level in the game's window, from level 148", "turn", "turn_timer_fps",
-     "offscreen_full_ms", "offscreen full frame of level 148")
+rate("View > Spin in the game's window, level 148: its 36 steps", "spin", "spin_timer_fps", "offscreen_full_ms",
+     "offscreen full frame")
+first = w("spin_first_ms")
+rows.append(("From choosing View > Spin to its first step presented (the view first redraws what the menu covered)",
+             "for reference", f"{first:.0f} ms" if first else "not measured", "–", command))
+rate("Turn-away and turn-in of the next level in the game's window, from level 148 (from Enter in the New Game "
+     "dialog)", "turn", "turn_timer_fps", "offscreen_full_ms", "offscreen full frame of level 148")
+switch = w("turn_switch_ms")
+rows.append(("The longest pause between two frames of that turn (the next level loaded and its first frame drawn)",
+             "for reference", f"{switch:.0f} ms" if switch else "not measured", "–", command))
 cost = w("drag_frame_ms") - w("offscreen_drag_ms") if w("drag_frame_ms") and w("offscreen_drag_ms") else None
 rows.append(("What the window path adds to a drag frame: presented frame to frame less the offscreen drag frame "
              "(handling the move, the swap, the copy to the X server)", "for reference",
@@ -216,7 +224,9 @@ lines += [
     "",
     "`bench/window_frames.py` starts the real program under Xvfb on level 148 with `frame_probe.so`",
     "(built from `bench/frame_probe.c`) preloaded, which notes the moment every buffer swap returns;",
-    "xdotool drags piece 1 200 steps of 3 px, chooses View > Spin, and starts the next level.",
+    "xdotool drags piece 1 200 steps of 3 px, chooses View > Spin, and starts the next level through New Game.",
+    "The spin's rate is that of its 36 steps; the turn's runs from Enter in the New Game dialog to the last",
+    "frame of the next level turning in, the next level's loading included.",
     "The game view draws into a native window of its own, placed in the main window, and swaps each",
     "frame to the X server as soon as it is drawn: Qt does not compose the view's picture with the",
     "widgets' picture on every frame. What remains of presenting on a machine without a GPU driver",
