@@ -302,13 +302,13 @@ def main():
         # The turn is two animations with the next level's loading between
         # them; the longest pause between two of its frames is that loading
         # where it shows.
-        switch_ms = max((b - a) / 1e6 for a, b in zip(turn, turn[1:])) if len(turn) >= 2 else None
+        longest_pause_ms = max((b - a) / 1e6 for a, b in zip(turn, turn[1:])) if len(turn) >= 2 else None
         for name, times in (("spin", spin), ("turn", turn)):
             frames, fps, gap = rates(times)
             report[name + "_frames"] = frames
             report[name + "_fps"] = fps
             report[name + "_frame_ms"] = gap
-        report["turn_switch_ms"] = switch_ms
+        report["turn_longest_pause_ms"] = longest_pause_ms
         report["spin_timer_fps"] = 1000.0 / SPIN_INTERVAL_MS
         report["turn_timer_fps"] = 1000.0 / LOAD_INTERVAL_MS
         if report["drag_frame_ms"] and report["offscreen_drag_ms"]:

@@ -179,9 +179,9 @@ rows.append(("From choosing View > Spin to its first step presented (the view fi
              "for reference", f"{first:.0f} ms" if first else "not measured", "–", command))
 rate("Turn-away and turn-in of the next level in the game's window, from level 148 (from Enter in the New Game "
      "dialog)", "turn", "turn_timer_fps", "offscreen_full_ms", "offscreen full frame of level 148")
-switch = w("turn_switch_ms")
+pause = w("turn_longest_pause_ms")
 rows.append(("The longest pause between two frames of that turn (the next level loaded and its first frame drawn)",
-             "for reference", f"{switch:.0f} ms" if switch else "not measured", "–", command))
+             "for reference", f"{pause:.0f} ms" if pause else "not measured", "–", command))
 cost = w("drag_frame_ms") - w("offscreen_drag_ms") if w("drag_frame_ms") and w("offscreen_drag_ms") else None
 rows.append(("What the window path adds to a drag frame: presented frame to frame less the offscreen drag frame "
              "(handling the move, the swap, the copy to the X server)", "for reference",

@@ -114,13 +114,7 @@ def settings_not_a_file(program):
         try:
             time.sleep(1.0)
             game.send_signal(signal.SIGTERM)
-            try:
-                status = game.wait(timeout=90)
-            except subprocess.TimeoutExpired:
-                e2e.fail("the program did not end after SIGTERM with a settings %s" % case)
-            output = game.stdout.read().decode(errors="replace")
-            if status != 0 and not e2e.leak_checker_broke(output):
-                e2e.fail("exit status %d with a settings %s\n%s" % (status, case, output))
+            output = e2e.wait_for_exit(game, "SIGTERM with a settings %s" % case)
             if ("settings not used: %s: %s" % (conf, says)) not in output:
                 e2e.fail("no word about the settings %s:\n%s" % (case, output))
             if case.startswith("link"):

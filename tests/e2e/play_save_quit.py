@@ -155,7 +155,8 @@ def leak_checker_broke(output):
 
 
 def wait_for_exit(game, after):
-    """Waits for the program to end after what the test did (after names it); fails unless with status 0."""
+    """Waits for the program to end after what the test did (after names it);
+    fails unless with status 0. Returns what the program wrote."""
     try:
         status = game.wait(timeout=90)
     except subprocess.TimeoutExpired:
@@ -165,9 +166,10 @@ def wait_for_exit(game, after):
         # The sanitizer build's leak check, the program's very last step,
         # failed in the checker itself: that says nothing of a leak.
         print("note: the leak checker failed on its own after %s; the program's end is taken as clean" % after)
-        return
+        return output
     if status != 0:
         fail("exit status %d after %s\n%s" % (status, after, output))
+    return output
 
 
 def stop(game, home):

@@ -33,13 +33,7 @@ def traced_start(program, home, arguments):
                                        stderr=subprocess.STDOUT)
     e2e.wait_for("the start-up trace", lambda: os.path.exists(trace), timeout=120, step=0.2)
     game.send_signal(signal.SIGTERM)
-    try:
-        status = game.wait(timeout=90)
-    except subprocess.TimeoutExpired:
-        e2e.fail("the program did not end after SIGTERM")
-    output = game.stdout.read().decode(errors="replace")
-    if status != 0 and not e2e.leak_checker_broke(output):
-        e2e.fail("exit status %d\n%s" % (status, output))
+    e2e.wait_for_exit(game, "SIGTERM")
     lines = [line.split() for line in open(trace).read().splitlines()]
     names = [line[0] for line in lines]
     if names != MOMENTS:
