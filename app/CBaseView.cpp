@@ -118,7 +118,7 @@ void CBaseView::DrawNow()
 {
     // Drawn here and now, one pass per request: a window that cannot show a
     // frame yet is drawn as soon as it can.
-    if (!m_pWindow->isExposed() || !makeCurrent()) {
+    if (!m_pWindow->CanShowFrames() || !makeCurrent()) {
         m_bImageCurrent = false;
         m_pWindow->requestUpdate();
         return;
@@ -211,6 +211,9 @@ bool CBaseView::event(QEvent* event)
             m_bFrameUnshown = true;
             doneCurrent();
         }
+        // Where no exposure comes before the first frame is shown, the
+        // window's first update shows it.
+        m_pWindow->requestUpdate();
     }
     if (event->type() == QEvent::CursorChange) {
         if (testAttribute(Qt::WA_SetCursor))
@@ -223,7 +226,7 @@ bool CBaseView::event(QEvent* event)
 
 QImage CBaseView::grabFramebuffer()
 {
-    if (!HasGLContext() || !m_pWindow->isExposed())
+    if (!HasGLContext() || !m_pWindow->CanShowFrames())
         return {};
     if (!m_bImageCurrent && makeCurrent()) {
         FollowSize();

@@ -273,27 +273,44 @@ void CMainFrame::OnViewFit()
 
 void CMainFrame::OnViewFullScreen()
 {
-    // Without a window manager to do it, the window takes the screen's
-    // place itself, and gives it back; the window system may then not call
-    // it full screen, so the command keeps its own state.
+    // A window manager makes the window full screen, and gives its place
+    // back, when asked; forcing a geometry over it would turn its full
+    // screen into a plain resize. Without a window manager (a bare X
+    // server) the window takes the screen's place itself and gives it back,
+    // and the command keeps its own state, for nothing then calls the window
+    // full screen.
     m_bFullScreen = !m_bFullScreen;
+    // A full-screen window has no frame: whether a window manager runs is
+    // read while the window is still framed.
+    if (m_bFullScreen)
+        m_bFullScreenManaged = IsManagedByWindowSystem();
+    const bool managed = m_bFullScreenManaged;
     if (!m_bFullScreen) {
         if (m_bWasMaximized) {
             showMaximized();
         } else {
             showNormal();
-            if (geometry() != m_normalGeometry)
+            if (!managed && geometry() != m_normalGeometry)
                 setGeometry(m_normalGeometry);
         }
     } else {
         m_bWasMaximized = isMaximized();
         m_normalGeometry = geometry();
         showFullScreen();
-        if (const QScreen* shown = screen(); shown && geometry() != shown->geometry())
+        if (const QScreen* shown = screen(); !managed && shown && geometry() != shown->geometry())
             setGeometry(shown->geometry());
     }
     if (m_pFullScreen)
         m_pFullScreen->setChecked(m_bFullScreen);
+}
+
+bool CMainFrame::IsManagedByWindowSystem() const
+{
+    // A Wayland compositor manages every window. On X11 a window manager
+    // frames the window it manages; a bare server leaves it without a frame.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return true;
+    return frameGeometry() != geometry();
 }
 
 void CMainFrame::OnHelpHowToPlay()

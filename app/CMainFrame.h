@@ -115,6 +115,8 @@ public:
     void OnViewZoomOut();
     void OnViewFit();
     void OnViewFullScreen();
+    // Whether a window manager or compositor places and sizes the window.
+    bool IsManagedByWindowSystem() const;
     // The welcome card, on the first start only (the settings remember it
     // once the player has taken it away).
     void WelcomeOnFirstStart();
@@ -162,6 +164,7 @@ private:
     QAction* m_pFullScreen = nullptr;
     // Full screen returns to a maximised window if it left one.
     bool m_bFullScreen = false;
+    bool m_bFullScreenManaged = false;
     bool m_bWasMaximized = false;
     QRect m_normalGeometry;
     std::vector<QAction*> m_recentActions;

@@ -20,12 +20,23 @@ public:
 
     void SetPaintHandler(PaintHandler handler) { m_paintHandler = std::move(handler); }
 
+    // Whether a frame swapped now reaches the screen. A Wayland compositor
+    // may never tell a child surface that it is shown until the surface has
+    // shown a frame, so there a shown window is drawn without waiting.
+    bool CanShowFrames() const;
+    // Lets the pointer through to the widgets beneath once more, for a
+    // window system that forgot it with the window's surface.
+    void PassInputThrough();
+
 protected:
     void exposeEvent(QExposeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     PaintHandler m_paintHandler;
+    // Wayland gives a surface no input region of its own choosing but
+    // through the window's mask, and ignores the input flag.
+    const bool m_bInputByMask;
 };
 
 }  // namespace ostrel
