@@ -13,6 +13,7 @@
 #include "app/DesktopIdentity.h"
 #include "app/StartupTrace.h"
 #include "document/GameFile.h"
+#include "platform/DialogPlacement.h"
 #include "platform/DialogPrompter.h"
 #include "platform/QuitSignals.h"
 #include "platform/StoredState.h"
@@ -65,6 +66,7 @@ bool CPuzzleApp::InitInstance(const QString& gameFile, QString* problem)
 
     // The frame makes its status bar and its view, which starts turning the
     // board into view.
+    m_dialogPlacement = std::make_unique<DialogPlacement>();
     m_pMainWnd = new CMainFrame(*this);
     StartupTrace::Program().Mark("frame");
     m_pMainWnd->setWindowIcon(QApplication::windowIcon());

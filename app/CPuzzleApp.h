@@ -17,6 +17,7 @@ namespace ostrel {
 
 class CMainFrame;
 class Prompter;
+class DialogPlacement;
 class QuitSignals;
 
 class CPuzzleApp {
@@ -82,6 +83,7 @@ private:
     RecentFileList m_recentFiles;
     QPointer<CMainFrame> m_pMainWnd;
     std::unique_ptr<QuitSignals> m_quitSignals;
+    std::unique_ptr<DialogPlacement> m_dialogPlacement;
     bool m_bClosingWithoutAsking = false;
     bool m_bPuzzleStarted = false;
     std::unique_ptr<Prompter> m_defaultPrompter;
