@@ -168,7 +168,7 @@ QString CPuzzleApp::GetCurrentGameFile() const
 
 void CPuzzleApp::StorePlacement(const WindowPlacement& wp)
 {
-    m_wp = wp;
+    m_wp = PlacementToStore(wp, m_wp, WindowPositionsKnown());
     m_wp.length = WindowPlacement::kLength;
 }
 

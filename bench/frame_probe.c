@@ -1,7 +1,7 @@
 /* Preloaded into the ostrel program by bench/window_frames.py, which leaves
  * the program itself untouched: notes the moment every buffer swap returns,
- * that is when a frame has been handed to the X server, with the drawable it
- * went to. One line per swap, "DRAWABLE NANOSECONDS" (CLOCK_MONOTONIC, the
+ * that is when a frame has been handed to the X server (GLX) or the Wayland
+ * compositor (EGL), with the drawable or surface it went to. One line per swap, "DRAWABLE NANOSECONDS" (CLOCK_MONOTONIC, the
  * clock Python's time.monotonic_ns reads), written at once to the file named
  * by OSTREL_FRAME_LOG so that nothing is lost however the program ends. */
 #define _GNU_SOURCE
@@ -40,4 +40,16 @@ void glXSwapBuffers(void* display, unsigned long drawable)
         next = (SwapFn)dlsym(RTLD_NEXT, "glXSwapBuffers");
     next(display, drawable);
     Note(drawable);
+}
+
+typedef unsigned (*EglSwapFn)(void*, void*);
+
+unsigned eglSwapBuffers(void* display, void* surface)
+{
+    static EglSwapFn next;
+    if (!next)
+        next = (EglSwapFn)dlsym(RTLD_NEXT, "eglSwapBuffers");
+    const unsigned swapped = next(display, surface);
+    Note((unsigned long)surface);
+    return swapped;
 }

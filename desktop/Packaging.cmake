@@ -34,8 +34,10 @@ list(JOIN ostrel_runtime_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # they fall back to DejaVu Sans.
 # Qt's own buttons and file dialogs speak the player's language only with
 # Debian's translations of Qt; the game's own texts are built in.
+# On a Wayland desktop Qt draws the game through the compositor with its
+# Wayland plugin; without it the game runs through XWayland.
 if(TARGET ostrel)
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n, qt6-wayland")
 endif()
 set(CPACK_STRIP_FILES ON)
 

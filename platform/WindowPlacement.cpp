@@ -155,6 +155,25 @@ QRect VisibleRect(int left, int top, int right, int bottom)
     return rect;
 }
 
+bool WindowPositionsKnown()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+WindowPlacement PlacementToStore(const WindowPlacement& current, const WindowPlacement& stored, bool positionsKnown)
+{
+    if (positionsKnown)
+        return current;
+    WindowPlacement kept = current;
+    kept.left = stored.left;
+    kept.top = stored.top;
+    kept.right = int(std::clamp<std::int64_t>(std::int64_t(stored.left) + ClampedSpan(current.left, current.right),
+                                              INT32_MIN, INT32_MAX));
+    kept.bottom = int(std::clamp<std::int64_t>(std::int64_t(stored.top) + ClampedSpan(current.top, current.bottom),
+                                               INT32_MIN, INT32_MAX));
+    return kept;
+}
+
 void SetWindowPlacement(QWidget& window, const WindowPlacement& wp)
 {
     window.setGeometry(VisibleRect(wp.left, wp.top, wp.right, wp.bottom));

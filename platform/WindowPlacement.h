@@ -44,6 +44,15 @@ struct WindowPlacement {
 // with the normal show state.
 WindowPlacement GetWindowPlacement(const QWidget& window);
 
+// Whether the window system tells the program where its windows are. A
+// Wayland compositor does not: to Qt every window lies at 0, 0.
+bool WindowPositionsKnown();
+
+// The placement to store for a window whose current placement is current:
+// where positions are not known, the position stored before (from an X11
+// session, say) is kept, with the window's own size and show state.
+WindowPlacement PlacementToStore(const WindowPlacement& current, const WindowPlacement& stored, bool positionsKnown);
+
 // Gives the window the placement's normal rectangle and show state; it takes
 // effect when the window is shown. A rectangle that no screen shows enough of
 // to grab comes back on the screen nearest to it, a rectangle larger than the

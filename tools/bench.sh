@@ -45,6 +45,11 @@ echo "running bench/window_frames.py" >&2
 WINDOW_REPORT="$work/window.txt" python3 "$root/bench/window_frames.py" "$build" "$reps" >"$work/window.log" 2>&1 ||
   echo "bench/window_frames.py failed: $(tail -1 "$work/window.log")" >&2
 
+# The system's Python: it has the GObject and D-Bus bindings that drive mutter.
+echo "running bench/wayland_frames.py" >&2
+WINDOW_REPORT="$work/wayland.txt" /usr/bin/python3 "$root/bench/wayland_frames.py" "$build" "$reps" \
+  >"$work/wayland.log" 2>&1 || echo "bench/wayland_frames.py failed: $(tail -1 "$work/wayland.log")" >&2
+
 python3 - "$work" "$out" "$build" "$reps" <<'PYTHON'
 import datetime, json, os, platform, sys
 
@@ -77,13 +82,18 @@ if os.path.exists(path):
         if len(parts) == 2 and parts[1].lstrip("-").isdigit():
             startup[parts[0]] = int(parts[1])
 
-window = {}
-path = os.path.join(work, "window.txt")
-if os.path.exists(path):
-    for line in open(path):
-        parts = line.split()
-        if len(parts) == 2:
-            window[parts[0]] = float(parts[1])
+def report(name):
+    """The "key value" lines a window benchmark wrote, as numbers."""
+    found = {}
+    path = os.path.join(work, name)
+    if os.path.exists(path):
+        for line in open(path):
+            parts = line.split()
+            if len(parts) == 2:
+                found[parts[0]] = float(parts[1])
+    return found
+
+window, wayland = report("window.txt"), report("wayland.txt")
 
 def ratio(a, b):
     return a / b if a is not None and b else None
@@ -190,6 +200,21 @@ p = w("paced_fps")
 rows.append(("Drag in the game's window with 5 ms between moves (for reference)", "–",
              f"{p:.0f} frames/s, {w('paced_frame_ms'):.1f} ms frame to frame" if p else "not measured", "–", command))
 
+command = f"`/usr/bin/python3 bench/wayland_frames.py {shown_build} {reps}`"
+frame, missed, offscreen = (wayland.get(k) for k in ("wayland_drag_frame_ms", "wayland_drag_missed_share",
+                                                      "offscreen_drag_ms"))
+if frame is None or missed is None:
+    rows.append(("Drag in the game's window on Wayland (mutter, 1280×1024 at 60 Hz), level 148, moves faster than "
+                 "frames: presented frame to frame", "a frame every refresh", "not measured", "–", command))
+else:
+    refresh_ms = 1000.0 / 60
+    rows.append(("Drag in the game's window on Wayland (mutter, 1280×1024 at 60 Hz), level 148, moves faster than "
+                 "frames: presented frame to frame", "a frame every refresh",
+                 f"{frame:.1f} ms ({wayland.get('wayland_drag_fps', 0):.0f} frames/s; {missed:.0%} of gaps longer "
+                 f"than 1.5 refreshes); {frame / offscreen:.1f}× the offscreen drag frame of {offscreen:.2f} ms"
+                 if offscreen else f"{frame:.1f} ms", "met" if frame <= 1.1 * refresh_ms and missed <= 0.05
+                 else "not met", command))
+
 cpus = os.cpu_count()
 try:
     load = open("/proc/loadavg").read().split()[0]
@@ -236,6 +261,21 @@ lines += [
     "window shown again) draws the scene once in full, since nothing keeps the window's pixels.",
     "Animations ask for a frame on their timers; a frame that takes longer than the interval",
     "lowers their rate to what the full frame allows.",
+    "",
+    "## On each platform",
+    "",
+    "Every platform gets the same path: the view's own native window with its own OpenGL context,",
+    "drawn and swapped as soon as a frame is asked for. What the platform plugin does with it differs:",
+    "",
+    "- X11 (Qt's xcb plugin, with or without a window manager): a child X window with an empty input",
+    "  shape, so that the pointer reaches the widget beneath it, which hands its events to the scene;",
+    "  the swap copies the frame into the X server. The figures above.",
+    "- Wayland (Qt's wayland plugin; tested under mutter and weston): a subsurface of the main window's surface,",
+    "  given an empty input region for the same reason, and drawn without waiting for an exposure,",
+    "  which some compositors never send to a subsurface. The compositor paces the client: a swap",
+    "  waits for the compositor's frame callback, so a drag presents at most one frame per refresh of",
+    "  the output, whatever the offscreen frame costs; `bench/wayland_frames.py` drags through",
+    "  mutter's RemoteDesktop interface and counts the frames presented (`eglSwapBuffers`).",
     "",
 ]
 tmp = out + ".tmp"

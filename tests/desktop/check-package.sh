@@ -71,9 +71,9 @@ for package in "${wanted[@]}"; do
 done
 
 if [[ $has_game == 1 ]]; then
-  grep -qw fonts-liberation <<<"$(field Recommends)" || fail "Recommends lacks fonts-liberation: $(field Recommends)"
-  grep -qw qt6-translations-l10n <<<"$(field Recommends)" ||
-    fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
+  for package in fonts-liberation qt6-translations-l10n qt6-wayland; do
+    grep -qw "$package" <<<"$(field Recommends)" || fail "Recommends lacks $package: $(field Recommends)"
+  done
 fi
 
 # Files: owned by root, programs executable, everything under /usr, no

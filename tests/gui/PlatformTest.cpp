@@ -1,6 +1,7 @@
 // The window-system stand-ins: timers, settings, recent files, posted
 // notifications, window placement and the cursor image.
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include <QDir>
 #include <QFile>
@@ -295,6 +296,24 @@ TEST(Platform, AWindowRectangleIsKeptWhereAScreenShowsIt)
     // Larger than the screen and off it: cut to the screen.
     const QRect huge = VisibleRect(-100000, -100000, -100000 + 30000, -100000 + 30000);
     EXPECT_TRUE(screen.contains(huge));
+}
+
+TEST(Platform, WhereWindowPositionsAreNotKnownTheStoredPositionIsKeptWithTheNewSize)
+{
+    WindowPlacement stored;
+    stored.left = 300, stored.top = 200, stored.right = 1100, stored.bottom = 800;
+    WindowPlacement current;  // a Wayland window, 900x650 and maximised, "at" 0, 0
+    current.showCmd = ShowState::ShowMaximized;
+    current.left = 0, current.top = 0, current.right = 900, current.bottom = 650;
+
+    EXPECT_EQ(PlacementToStore(current, stored, true), current);
+    const WindowPlacement kept = PlacementToStore(current, stored, false);
+    EXPECT_EQ(kept.showCmd, ShowState::ShowMaximized);
+    EXPECT_EQ(std::tuple(kept.left, kept.top, kept.right, kept.bottom), std::tuple(300, 200, 1200, 850));
+    // A stored position at the far end of the range does not overflow.
+    stored.left = stored.top = INT_MAX - 10;
+    const WindowPlacement far = PlacementToStore(current, stored, false);
+    EXPECT_EQ(std::tuple(far.left, far.right), std::tuple(INT_MAX - 10, INT_MAX));
 }
 
 TEST(Platform, TheReticleIsAnOutlinedWhiteCircleAndCrossAroundTheHotSpot)
