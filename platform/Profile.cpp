@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <string_view>
@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "document/GameFile.h"
+#include "platform/WorkingFolder.h"
 
 namespace ostrel {
 
@@ -114,12 +115,34 @@ bool Profile::UseFile(const QString& file)
     settings.reset();
     workingCopy.reset();
     path = file;
+    setAside.clear();
+    setAsideReason.clear();
+    writeProblem.clear();
     problem = ReadSettingsFile(file, onDisk);
-    if (!problem.isEmpty())
+    if (!problem.isEmpty() || !MakeWorkingCopy())
         return false;
-    workingCopy = std::make_unique<QTemporaryDir>();
-    if (!workingCopy->isValid() || !PutWorkingCopy(onDisk)) {
-        problem = QStringLiteral("no working copy of it can be made (%1)").arg(workingCopy->errorString());
+    settings = std::make_unique<QSettings>(WorkingCopyPath(), QSettings::IniFormat);
+    // Text the settings object cannot read, or reads only up to a NUL byte,
+    // would be written over with this run's settings: the file is kept
+    // aside instead, whole, and the run starts on defaults.
+    QString unreadable;
+    if (onDisk.find('\0') != std::string::npos)
+        unreadable = QStringLiteral("it holds bytes that are no text");
+    else if (settings->status() == QSettings::FormatError)
+        unreadable = QStringLiteral("it is not written as settings are");
+    if (unreadable.isEmpty())
+        return true;
+    settings.reset();
+    if (!PutAside()) {
+        problem = QStringLiteral("%1, and it cannot be kept aside (%2)").arg(unreadable, setAsideReason);
+        setAsideReason.clear();
+        workingCopy.reset();
+        return false;
+    }
+    setAsideReason = unreadable;
+    onDisk.clear();
+    if (!PutWorkingCopy(onDisk)) {
+        problem = QStringLiteral("no working copy of it can be made");
         workingCopy.reset();
         return false;
     }
@@ -127,9 +150,66 @@ bool Profile::UseFile(const QString& file)
     return true;
 }
 
+QString Profile::WorkingFolderPrefix(const QString& file)
+{
+    return QLatin1Char('.') + QFileInfo(file).fileName() + QStringLiteral(".working-");
+}
+
+bool Profile::MakeWorkingCopy()
+{
+    // Beside the settings, so that no copy of them lingers in a place
+    // shared with others; where that folder cannot be written, in the
+    // temporary folder. Either way the next start removes what a killed
+    // run left, here and there.
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString prefix = WorkingFolderPrefix(path);
+    QDir().mkpath(folder);
+    workingCopy = std::make_unique<WorkingFolder>(folder, prefix);
+    if (workingCopy->Path().isEmpty())
+        workingCopy = std::make_unique<WorkingFolder>(QDir::tempPath(), prefix);
+    else if (QDir(folder) != QDir(QDir::tempPath()))
+        WorkingFolder::RemoveLeftovers(QDir::tempPath(), prefix);
+    if (workingCopy->Path().isEmpty() || !PutWorkingCopy(onDisk)) {
+        problem = QStringLiteral("no working copy of it can be made (%1)")
+                      .arg(workingCopy->Path().isEmpty() ? workingCopy->Error()
+                                                         : QStringLiteral("it cannot be written"));
+        workingCopy.reset();
+        return false;
+    }
+    return true;
+}
+
+bool Profile::PutAside()
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QByteArray from = QFile::encodeName(path);
+    for (int n = 1; n < 100; ++n) {
+        const QString aside = path + QStringLiteral(".unreadable-") + stamp +
+                              (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
+        const QByteArray to = QFile::encodeName(aside);
+        // Never over a file of that name, not even one made a moment ago.
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
+            setAside = aside;
+            return true;
+        }
+        if (errno == EEXIST)
+            continue;
+        // A file system that cannot rename without replacing.
+        struct stat there {};
+        if ((errno == EINVAL || errno == ENOSYS) && ::lstat(to.constData(), &there) != 0 &&
+            std::rename(from.constData(), to.constData()) == 0) {
+            setAside = aside;
+            return true;
+        }
+        break;
+    }
+    setAsideReason = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
 QString Profile::WorkingCopyPath() const
 {
-    return workingCopy->filePath(QStringLiteral("settings.conf"));
+    return QDir(workingCopy->Path()).filePath(QStringLiteral("settings.conf"));
 }
 
 bool Profile::PutWorkingCopy(const std::string& bytes)
@@ -205,21 +285,20 @@ bool Profile::Flush()
     // Replaced by something else while the program ran: the new thing is
     // left alone.
     std::string now;
-    if (const QString why = ReadSettingsFile(path, now); !why.isEmpty()) {
-        problem = why;
-        return false;
-    }
+    if (const QString why = ReadSettingsFile(path, now); !why.isEmpty())
+        return Unwritten(why);
     // Changed by another instance since: this run's changes go over its.
     if (now != onDisk && !PutWorkingCopy(now))
-        return false;
+        return Unwritten(QStringLiteral("its working copy cannot be written"));
     onDisk = now;
     settings->sync();
     if (settings->status() != QSettings::NoError)
-        return false;
+        return Unwritten(QStringLiteral("its working copy cannot be written"));
     QFile copy(WorkingCopyPath());
     if (!copy.open(QIODevice::ReadOnly))
-        return false;
+        return Unwritten(QStringLiteral("its working copy cannot be read (%1)").arg(copy.errorString()));
     const QByteArray text = copy.readAll();
+    writeProblem.clear();
     if (std::string_view(text.constData(), std::size_t(text.size())) == onDisk)
         return true;
     // The settings file is written as a game is: only a regular file, whole
@@ -228,9 +307,15 @@ bool Profile::Flush()
     GameFile file;
     if (!file.Write(QFile::encodeName(path).toStdString(),
                     std::string_view(text.constData(), std::size_t(text.size()))))
-        return false;
+        return Unwritten(QString::fromLocal8Bit(file.Reason().c_str()));
     onDisk.assign(text.constData(), std::size_t(text.size()));
     return true;
+}
+
+bool Profile::Unwritten(const QString& why)
+{
+    writeProblem = why;
+    return false;
 }
 
 QString Profile::Location() const
