@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "document/GameFile.h"
@@ -89,6 +90,20 @@ QString ReadSettingsFile(const QString& path, std::string& bytes)
     if (!why.isEmpty())
         bytes.clear();
     return why;
+}
+
+// Why the settings object could not write its working copy in folder; it
+// gives no reason of its own.
+QString WorkingCopyUnwritable(const QString& folder)
+{
+    const QString what = QStringLiteral("its working copy could not be written whole");
+    const QByteArray name = QFile::encodeName(folder);
+    if (::access(name.constData(), W_OK) != 0)
+        return what + QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    struct statvfs disk {};
+    if (::statvfs(name.constData(), &disk) == 0 && disk.f_bavail == 0)
+        return what + QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    return what;
 }
 
 }  // namespace
@@ -289,15 +304,26 @@ bool Profile::Flush()
         return Unwritten(why);
     // Changed by another instance since: this run's changes go over its.
     if (now != onDisk && !PutWorkingCopy(now))
-        return Unwritten(QStringLiteral("its working copy cannot be written"));
+        return Unwritten(WorkingCopyUnwritable(workingCopy->Path()));
     onDisk = now;
+    // After a write cut short the settings object takes its copy for whole:
+    // every value is given to it again, so that it writes them all.
+    if (tornCopy)
+        for (const QString& key : settings->allKeys())
+            settings->setValue(key, settings->value(key));
     settings->sync();
     if (settings->status() != QSettings::NoError)
-        return Unwritten(QStringLiteral("its working copy cannot be written"));
+        return Unwritten(WorkingCopyUnwritable(workingCopy->Path()));
     QFile copy(WorkingCopyPath());
     if (!copy.open(QIODevice::ReadOnly))
         return Unwritten(QStringLiteral("its working copy cannot be read (%1)").arg(copy.errorString()));
     const QByteArray text = copy.readAll();
+    // The settings object does not notice a write cut short (a full disk, a
+    // file-size limit) and says it wrote the whole: what it wrote must read
+    // back as what it holds before it goes anywhere.
+    tornCopy = !ReadsBackWhole(text);
+    if (tornCopy)
+        return Unwritten(WorkingCopyUnwritable(workingCopy->Path()));
     writeProblem.clear();
     if (std::string_view(text.constData(), std::size_t(text.size())) == onDisk)
         return true;
@@ -310,6 +336,34 @@ bool Profile::Flush()
         return Unwritten(QString::fromLocal8Bit(file.Reason().c_str()));
     onDisk.assign(text.constData(), std::size_t(text.size()));
     return true;
+}
+
+bool Profile::ReadsBackWhole(const QByteArray& text)
+{
+    // A name of its own each time: the settings library keeps what it read
+    // of a name.
+    const QString name = QDir(workingCopy->Path()).filePath(QStringLiteral("check-%1.conf").arg(++copies));
+    bool whole = false;
+    {
+        QFile check(name);
+        if (check.open(QIODevice::WriteOnly) && check.write(text) == text.size() && check.flush()) {
+            check.close();
+            QSettings written(name, QSettings::IniFormat);
+            QStringList keys = settings->allKeys();
+            QStringList read = written.allKeys();
+            keys.sort();
+            read.sort();
+            whole = written.status() == QSettings::NoError && keys == read;
+            for (qsizetype i = 0; whole && i < keys.size(); ++i) {
+                const QVariant held = settings->value(keys[i]);
+                const QVariant back = written.value(keys[i]);
+                whole = held.typeId() == QMetaType::QStringList ? held.toStringList() == back.toStringList()
+                                                                : held.toString() == back.toString();
+            }
+        }
+    }
+    QFile::remove(name);
+    return whole;
 }
 
 bool Profile::Unwritten(const QString& why)

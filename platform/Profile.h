@@ -6,6 +6,7 @@
 // be read from is kept aside under a name of its own, never written over.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -72,6 +73,9 @@ private:
     bool MakeWorkingCopy();
     // Renames an unreadable settings file aside; false when it cannot be.
     bool PutAside();
+    // Whether text, the working copy as written, holds every value the
+    // settings object holds.
+    bool ReadsBackWhole(const QByteArray& text);
     // A Flush that wrote nothing, and why.
     bool Unwritten(const QString& why);
 
@@ -89,6 +93,8 @@ private:
     QString writeProblem;
     std::string onDisk;  // the file as last read or written
     qint64 copies = 0;
+    // The working copy was last written cut short.
+    bool tornCopy = false;
 };
 
 }  // namespace ostrel

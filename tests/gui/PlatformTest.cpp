@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <climits>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -265,6 +267,45 @@ TEST(Platform, TheWorkingCopyLivesBesideTheSettingsAndALeftOneGoesAtTheNextStart
         EXPECT_TRUE(first.WriteProblem().isEmpty());
     }
     EXPECT_TRUE(working().isEmpty());
+}
+
+// A write cut short (a full disk; here a file-size limit) is a failure with
+// a reason, and the settings file stays as it was: the settings library
+// itself takes such a write for a whole one.
+TEST(Platform, ASettingsWriteCutShortIsAFailureAndTheOldFileStays)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString path = scratch.filePath(QStringLiteral("small.conf"));
+    const QByteArray old("[user]\nlast_game=139\n");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    Profile profile;
+    ASSERT_TRUE(profile.UseFile(path));
+    profile.WriteProfileString(QStringLiteral("records"), QStringLiteral("long"), QString(500, QLatin1Char('x')));
+    struct rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 200;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = profile.Flush();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(profile.WriteProblem().isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    // Once there is room again, the same settings are written whole.
+    EXPECT_TRUE(profile.Flush());
+    EXPECT_TRUE(profile.WriteProblem().isEmpty());
+    Profile reread;
+    ASSERT_TRUE(reread.UseFile(path));
+    EXPECT_EQ(reread.GetProfileString(QStringLiteral("records"), QStringLiteral("long")).size(), 500);
 }
 
 // Every number the settings give is checked against the range it can have;
