@@ -1,6 +1,7 @@
 #include "app/CDesignerWindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <unistd.h>
 
 #include "app/CDesignCanvas.h"
 #include "app/CMainFrame.h"
@@ -235,20 +240,11 @@ void CDesignerWindow::OnSizeChosen(int item)
     const int cols = size[1].toInt();
     if (rows == m_design.Rows() && cols == m_design.Cols())
         return;
-    if (!MayDiscard()) {
+    if (!AskToSaveDesign()) {
         SelectSizeItem();
         return;
     }
     NewDesign(rows, cols);
-}
-
-bool CDesignerWindow::MayDiscard()
-{
-    if (!HasUnsavedChanges())
-        return true;
-    return m_prompter.AskYesNo(this, windowTitle(),
-                               tr("Do you want to put the design you are making aside? Its pieces are lost "
-                                  "unless you have saved it."));
 }
 
 void CDesignerWindow::OnNewPiece()
@@ -511,9 +507,51 @@ bool CDesignerWindow::OpenDesign(const QString& path, QString* reason)
     return true;
 }
 
+void CDesignerWindow::closeEvent(QCloseEvent* event)
+{
+    const bool unsaved = HasUnsavedChanges();
+    if (!AskToSaveDesign()) {
+        event->ignore();
+        return;
+    }
+    // Not saved (No): what was said to be given up is, so that the
+    // question is not put again when the program ends.
+    if (unsaved && HasUnsavedChanges())
+        NewDesign(m_design.Rows(), m_design.Cols());
+    event->accept();
+}
+
+QString CDesignerWindow::KeepUnsavedDesign(const QString& folder, const QString& name, QString* reason)
+{
+    if (!HasUnsavedChanges())
+        return {};
+    // The name is taken by making the file, so that another instance of the
+    // program keeping its own design at the same moment takes another.
+    for (int n = 1; n < 1000; ++n) {
+        const QString file = n == 1 ? name : QStringLiteral("%1 (%2)").arg(name).arg(n);
+        const QString path = QDir(folder).filePath(file + QStringLiteral(".otr"));
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0) {
+            if (reason)
+                *reason = QString::fromLocal8Bit(std::strerror(errno));
+            return {};
+        }
+        ::close(fd);
+        if (SaveDesign(path, reason))
+            return path;
+        QFile::remove(path);
+        return {};
+    }
+    if (reason)
+        *reason = QStringLiteral("every name is taken");
+    return {};
+}
+
 void CDesignerWindow::OnOpen()
 {
-    if (!MayDiscard())
+    if (!AskToSaveDesign())
         return;
     const QString path = m_prompter.ChooseFileToOpen(this, CMainFrame::GameFilesFolder(),
                                                      tr("Ostrel Game Files (*.otr);;All Files (*)"));

@@ -66,10 +66,16 @@ public:
     bool Play();
     // Painted trias that were not saved since the design was started or opened.
     bool HasUnsavedChanges() const;
-    // Before the program ends: offers to save a design with unsaved changes.
-    // False when the player cancels (or the save did not happen): the
-    // program should stay.
+    // Before a design with unsaved changes gives way (the program ends, the
+    // designer closes, another design is opened or started): offers to save
+    // it, as the game's save question does (Yes, No, Cancel). False when the
+    // player cancels (or the save did not happen): what asked does not go on.
     bool AskToSaveDesign();
+    // For an end of the run that nobody chose: writes a design with unsaved
+    // changes into a new file in folder, named after name ("name.otr", else
+    // "name (2).otr" ...), asking nothing. Its path, or empty when there was
+    // nothing to keep or it could not be written (why in reason).
+    QString KeepUnsavedDesign(const QString& folder, const QString& name, QString* reason = nullptr);
 
     PuzzleDesign& Design() { return m_design; }
     CDesignCanvas& Canvas() const { return *m_pCanvas; }
@@ -98,12 +104,15 @@ public:
     QComboBox* SizeBox() const { return m_pSize; }
     QAction* Command(const char* name) const;
 
+protected:
+    // Closing the designer gives the design up: it asks first, and No
+    // starts an empty design of the same size.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QAction* AddCommand(const char* name, const QString& text, const QString& tip, const QList<QKeySequence>& keys);
     void BuildLayout();
     void OnSizeChosen(int item);
-    // Asks before a design with painted trias is given up; true to go on.
-    bool MayDiscard();
     // The design may have changed: the commands and, when its trias did, the verdict.
     void DesignChanged();
     void StartVerdict();

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "app/CDesignerWindow.h"
 #include "app/CKorvanView.h"
 #include "app/CMainFrame.h"
 #include "app/DesktopIdentity.h"
@@ -91,6 +92,7 @@ bool CPuzzleApp::InitInstance(const QString& gameFile, QString* problem)
     if (!m_pMainWnd->LoadCurrentFile())
         m_pMainWnd->GetView()->Loader().StartLevel(m_nCurrentLevel);
     m_bPuzzleStarted = true;
+    TellWhatTheLastRunLeft();
     m_pMainWnd->WelcomeOnFirstStart();
     StartupTrace::Program().Mark("puzzle-asked");
     return true;
@@ -105,7 +107,8 @@ void CPuzzleApp::SaveWithoutAsking()
         m_pMainWnd->SaveWithoutAsking();
     else
         StorePlacement(GetWindowPlacement(*m_pMainWnd));
-    ExitInstance();
+    // A failure is told when the run ends.
+    WriteSettings();
 }
 
 void CPuzzleApp::CloseWithoutAsking()
@@ -113,7 +116,11 @@ void CPuzzleApp::CloseWithoutAsking()
     if (m_bClosingWithoutAsking)
         return;
     m_bClosingWithoutAsking = true;
+    // The design is the player's work as much as the game.
+    if (m_pMainWnd && m_pMainWnd->GetDesigner())
+        m_notes.KeepDesign(*m_pMainWnd->GetDesigner(), CMainFrame::GameFilesFolder());
     SaveWithoutAsking();
+    m_notes.CheckSettingsWritten(GetPrompter(), m_pMainWnd.data(), false);
     // Every event loop ends, a dialog's too, and the program's exec returns;
     // during start-up, the program does not enter it (IsClosingWithoutAsking).
     QCoreApplication::exit(0);
@@ -121,10 +128,28 @@ void CPuzzleApp::CloseWithoutAsking()
 
 int CPuzzleApp::ExitInstance()
 {
+    WriteSettings();
+    m_notes.CheckSettingsWritten(GetPrompter(), m_pMainWnd.data(), !m_bClosingWithoutAsking);
+    return 0;
+}
+
+void CPuzzleApp::WriteSettings()
+{
     SaveSettings();
     m_recentFiles.WriteList(m_profile);
     m_profile.Flush();
-    return 0;
+}
+
+void CPuzzleApp::TellWhatTheLastRunLeft()
+{
+    const QString design = m_notes.TellAtStart(GetPrompter(), m_pMainWnd.data());
+    // Ended from outside while the message was shown: the run goes no further.
+    if (design.isEmpty() || m_bClosingWithoutAsking || !m_pMainWnd)
+        return;
+    m_pMainWnd->OnFileDesignPuzzle();
+    QString reason;
+    if (CDesignerWindow* designer = m_pMainWnd->GetDesigner(); designer && !designer->OpenDesign(design, &reason))
+        m_pMainWnd->ReportOpenFailure(design, reason);
 }
 
 bool CPuzzleApp::OpenDocumentFile(const QString& path, QString* reason)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "app/CNextStartNotes.h"
 #include "model/Levels.h"
 #include "platform/Profile.h"
 #include "platform/RecentFileList.h"
@@ -33,12 +34,15 @@ public:
     // named on the command line, or empty; problem receives why it was not
     // taken.
     bool InitInstance(const QString& gameFile = {}, QString* problem = nullptr);
-    // Writes the settings and the recent-file list.
+    // Writes the settings and the recent-file list; a failure is told to the
+    // player (once a run), or noted for the next start when the run was
+    // ended from outside.
     int ExitInstance();
     // The end of a run that the player did not choose (the system or the
     // desktop asks the program to stop): closes as Exit does, except that
     // nothing is asked. The game is saved into its own file when it has
-    // one, the settings are written and the event loop ends.
+    // one, an unsaved design into a file of its own that the next start
+    // names, the settings are written and the event loop ends.
     void CloseWithoutAsking();
     // Whether that has happened: a run ended during start-up never enters
     // its event loop.
@@ -77,9 +81,15 @@ public:
     QFont m_captionFont;
 
 private:
+    void WriteSettings();
+    // What the last run left to tell, told now; a design it kept opens in
+    // the designer.
+    void TellWhatTheLastRunLeft();
+
     int m_nCurrentLevel = Levels::kFirst;
     WindowPlacement m_wp;
     Profile m_profile;
+    CNextStartNotes m_notes{m_profile};
     RecentFileList m_recentFiles;
     QPointer<CMainFrame> m_pMainWnd;
     std::unique_ptr<QuitSignals> m_quitSignals;

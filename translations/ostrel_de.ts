@@ -142,10 +142,6 @@
         <translation>Das Zählen der Möglichkeiten beenden; die bisher gefundenen werden angezeigt</translation>
     </message>
     <message>
-        <source>Do you want to put the design you are making aside? Its pieces are lost unless you have saved it.</source>
-        <translation>Möchtest du deinen aktuellen Entwurf beiseitelegen? Seine Teile gehen verloren, wenn du ihn nicht gespeichert hast.</translation>
-    </message>
-    <message>
         <source>Erasing</source>
         <translation>Radieren</translation>
     </message>
@@ -729,6 +725,55 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CNextStartNotes</name>
+    <message>
+        <source>Ostrel could not save its settings in
+%1
+
+because %2. What this run changed in them (the window&apos;s place, records, recent games) is not kept.</source>
+        <translation>Ostrel konnte seine Einstellungen nicht speichern in
+%1
+
+Grund: %2. Was diese Sitzung daran geändert hat (Fensterposition, Rekorde, letzte Spiele), bleibt nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>Ostrel could not read its settings file
+%1
+
+because %2. The file has been kept as
+%3
+
+The game starts with its usual settings.</source>
+        <translation>Ostrel konnte seine Einstellungsdatei nicht lesen:
+%1
+
+Grund: %2. Die Datei wurde aufbewahrt als
+%3
+
+Das Spiel startet mit den üblichen Einstellungen.</translation>
+    </message>
+    <message>
+        <source>When Ostrel last ended, it could not save its settings in
+%1
+
+because %2. What that run changed in them (the window&apos;s place, records, recent games) was not kept.</source>
+        <translation>Als Ostrel zuletzt beendet wurde, konnte es seine Einstellungen nicht speichern in
+%1
+
+Grund: %2. Was jene Sitzung daran geändert hatte (Fensterposition, Rekorde, letzte Spiele), ist nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>Ostrel was ended while you were designing a puzzle that was not saved. The design was saved in
+%1
+
+and opens in the designer again.</source>
+        <translation>Ostrel wurde beendet, während du ein Puzzle entworfen hast, das nicht gespeichert war. Der Entwurf wurde gespeichert in
+%1
+
+und öffnet sich wieder im Puzzle-Designer.</translation>
     </message>
 </context>
 <context>

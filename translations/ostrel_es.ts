@@ -142,10 +142,6 @@
         <translation>Detener el recuento de maneras; se muestran las encontradas hasta ahora</translation>
     </message>
     <message>
-        <source>Do you want to put the design you are making aside? Its pieces are lost unless you have saved it.</source>
-        <translation>¿Quieres dejar a un lado el diseño que estás haciendo? Sus piezas se perderán si no lo has guardado.</translation>
-    </message>
-    <message>
         <source>Erasing</source>
         <translation>Borrando</translation>
     </message>
@@ -729,6 +725,55 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CNextStartNotes</name>
+    <message>
+        <source>Ostrel could not save its settings in
+%1
+
+because %2. What this run changed in them (the window&apos;s place, records, recent games) is not kept.</source>
+        <translation>Ostrel no pudo guardar su configuración en
+%1
+
+Motivo: %2. Lo que esta sesión cambió en ella (la posición de la ventana, los récords, las partidas recientes) no se conserva.</translation>
+    </message>
+    <message>
+        <source>Ostrel could not read its settings file
+%1
+
+because %2. The file has been kept as
+%3
+
+The game starts with its usual settings.</source>
+        <translation>Ostrel no pudo leer su archivo de configuración
+%1
+
+Motivo: %2. El archivo se ha conservado como
+%3
+
+El juego empieza con su configuración habitual.</translation>
+    </message>
+    <message>
+        <source>When Ostrel last ended, it could not save its settings in
+%1
+
+because %2. What that run changed in them (the window&apos;s place, records, recent games) was not kept.</source>
+        <translation>La última vez que Ostrel terminó, no pudo guardar su configuración en
+%1
+
+Motivo: %2. Lo que aquella sesión cambió en ella (la posición de la ventana, los récords, las partidas recientes) no se conservó.</translation>
+    </message>
+    <message>
+        <source>Ostrel was ended while you were designing a puzzle that was not saved. The design was saved in
+%1
+
+and opens in the designer again.</source>
+        <translation>Ostrel se cerró mientras diseñabas un puzle sin guardar. El diseño se guardó en
+%1
+
+y se abre de nuevo en el diseñador de puzles.</translation>
     </message>
 </context>
 <context>

@@ -142,10 +142,6 @@
         <translation>Arrêter de compter les façons&#xa0;; celles trouvées jusque-là sont affichées</translation>
     </message>
     <message>
-        <source>Do you want to put the design you are making aside? Its pieces are lost unless you have saved it.</source>
-        <translation>Voulez-vous mettre de côté la création en cours&#xa0;? Ses pièces seront perdues si vous ne l&apos;avez pas enregistrée.</translation>
-    </message>
-    <message>
         <source>Erasing</source>
         <translation>Effacement</translation>
     </message>
@@ -729,6 +725,55 @@ L&apos;écraser (Oui), l&apos;enregistrer sous un autre nom (Non) ou annuler&#xa
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CNextStartNotes</name>
+    <message>
+        <source>Ostrel could not save its settings in
+%1
+
+because %2. What this run changed in them (the window&apos;s place, records, recent games) is not kept.</source>
+        <translation>Ostrel n&apos;a pas pu enregistrer ses paramètres dans
+%1
+
+Motif&#xa0;: %2. Ce que cette session y a changé (la place de la fenêtre, les records, les parties récentes) n&apos;est pas conservé.</translation>
+    </message>
+    <message>
+        <source>Ostrel could not read its settings file
+%1
+
+because %2. The file has been kept as
+%3
+
+The game starts with its usual settings.</source>
+        <translation>Ostrel n&apos;a pas pu lire son fichier de paramètres
+%1
+
+Motif&#xa0;: %2. Le fichier a été conservé sous le nom
+%3
+
+Le jeu démarre avec ses paramètres habituels.</translation>
+    </message>
+    <message>
+        <source>When Ostrel last ended, it could not save its settings in
+%1
+
+because %2. What that run changed in them (the window&apos;s place, records, recent games) was not kept.</source>
+        <translation>Lorsque Ostrel s&apos;est terminé la dernière fois, il n&apos;a pas pu enregistrer ses paramètres dans
+%1
+
+Motif&#xa0;: %2. Ce que cette session y avait changé (la place de la fenêtre, les records, les parties récentes) n&apos;a pas été conservé.</translation>
+    </message>
+    <message>
+        <source>Ostrel was ended while you were designing a puzzle that was not saved. The design was saved in
+%1
+
+and opens in the designer again.</source>
+        <translation>Ostrel a été arrêté pendant que vous conceviez un puzzle non enregistré. La création a été enregistrée dans
+%1
+
+et s&apos;ouvre de nouveau dans le concepteur de puzzles.</translation>
     </message>
 </context>
 <context>

@@ -143,10 +143,6 @@
         <translation>Остановить подсчёт способов и показать найденные к этому моменту</translation>
     </message>
     <message>
-        <source>Do you want to put the design you are making aside? Its pieces are lost unless you have saved it.</source>
-        <translation>Отложить текущий проект? Если вы его не сохранили, его фигуры будут потеряны.</translation>
-    </message>
-    <message>
         <source>Erasing</source>
         <translation>Стирание</translation>
     </message>
@@ -731,6 +727,55 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CNextStartNotes</name>
+    <message>
+        <source>Ostrel could not save its settings in
+%1
+
+because %2. What this run changed in them (the window&apos;s place, records, recent games) is not kept.</source>
+        <translation>Ostrel не удалось сохранить настройки в
+%1
+
+Причина: %2. Изменения этого сеанса (положение окна, рекорды, последние игры) не сохранены.</translation>
+    </message>
+    <message>
+        <source>Ostrel could not read its settings file
+%1
+
+because %2. The file has been kept as
+%3
+
+The game starts with its usual settings.</source>
+        <translation>Ostrel не удалось прочитать файл настроек
+%1
+
+Причина: %2. Файл сохранён под именем
+%3
+
+Игра запускается с обычными настройками.</translation>
+    </message>
+    <message>
+        <source>When Ostrel last ended, it could not save its settings in
+%1
+
+because %2. What that run changed in them (the window&apos;s place, records, recent games) was not kept.</source>
+        <translation>При последнем завершении Ostrel не удалось сохранить настройки в
+%1
+
+Причина: %2. Изменения того сеанса (положение окна, рекорды, последние игры) не сохранены.</translation>
+    </message>
+    <message>
+        <source>Ostrel was ended while you were designing a puzzle that was not saved. The design was saved in
+%1
+
+and opens in the designer again.</source>
+        <translation>Ostrel был завершён, пока вы составляли несохранённую головоломку. Проект сохранён в
+%1
+
+и снова открывается в конструкторе головоломок.</translation>
     </message>
 </context>
 <context>

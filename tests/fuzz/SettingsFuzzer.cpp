@@ -1,7 +1,8 @@
 // Fuzz target for the settings reader: any bytes are the settings file, read
 // as the game reads it at start (placement and level, records, recent files).
-// Nothing may crash, every number read must lie in its range, and what the
-// game writes back must read back the same.
+// Nothing may crash, every number read must lie in its range, a file that
+// cannot be read is kept aside byte for byte, and what the game writes back
+// must read back the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -25,8 +26,8 @@ namespace {
 
 const QString kRecords = QStringLiteral("records");
 
-// A folder of this process's own for the files, in $TMPDIR (where the
-// working copies of the settings go too), removed at exit. A plain array,
+// A folder of this process's own for the files (and the working copies of
+// the settings beside them), in $TMPDIR, removed at exit. A plain array,
 // so that it outlives every exit handler.
 const char* Folder()
 {
@@ -84,6 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ostrel::Profile profile;
         // A regular file of a settings file's size is always used.
         Check(profile.UseFile(path));
+        if (!profile.SetAside().isEmpty()) {
+            QFile kept(profile.SetAside());
+            Check(kept.open(QIODevice::ReadOnly));
+            const QByteArray bytes = kept.readAll();
+            Check(bytes == QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+            kept.close();
+            QFile::remove(profile.SetAside());
+        }
         state = ostrel::StoredState::Read(profile, fallback);
         CheckState(state, fallback);
 
@@ -111,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         ostrel::Profile again;
         Check(again.UseFile(path));
+        Check(again.SetAside().isEmpty());
         Check(ostrel::StoredState::Read(again, fallback).lastLevel == state.lastLevel);
         Check(ostrel::StoredState::Read(again, fallback).placement == state.placement);
     }

@@ -231,10 +231,10 @@ TEST_F(Designer, APuzzleDesignedByMouseIsJudgedPlayedSolvedSavedAndOpenedAgain)
 
     run.Command(ID_FILE_BACK_TO_DESIGN);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&designer));
-    // Another design is put aside (yes) for the saved one.
+    // Another design is given up (not saved: No) for the saved one.
     designer.Command("newPiece")->trigger();
     Stroke(designer.Canvas(), {13, 14});
-    run.prompter.answers = {true};
+    run.prompter.answers = {false};
     run.prompter.openChoices = {path};
     designer.Command("open")->trigger();
     EXPECT_EQ(designer.Design().Pieces(), kTwoWays);
@@ -329,6 +329,84 @@ TEST_F(Designer, KeyboardPaintsUndoAndRedoTakeStrokesBackAndAnErasedTriaLeavesAH
     QuitFromTheGame(run);
     ASSERT_EQ(run.prompter.questions.size(), 2);
     EXPECT_EQ(run.prompter.questions[0], QStringLiteral("Do you want to save the puzzle you are designing?"));
+}
+
+// Every way an unsaved design gives way (Open Design, another board size,
+// closing the designer) asks first, as the game's save question does:
+// Cancel keeps the design and the window, No gives it up, Yes saves it first.
+TEST_F(Designer, OpeningAnotherSizeAndClosingAskToSaveAnUnsavedDesignFirst)
+{
+    CDesignerWindow& designer = OpenDesigner();
+    const QDir folder(FreshFolder(QStringLiteral("asked")));
+    const QString other = folder.filePath(QStringLiteral("other.otr"));
+    Stroke(designer.Canvas(), {1, 9});
+    const Pieces inOther = designer.Design().Pieces();
+    QString why;
+    ASSERT_TRUE(designer.SaveDesign(other, &why)) << why.toStdString();
+    ASSERT_FALSE(designer.HasUnsavedChanges());
+
+    enum class Way { Open, Size, Close };
+    using Answer = Prompter::Answer;
+    const struct Case {
+        Way way;
+        Answer answer;
+    } cases[] = {
+        {Way::Open, Answer::Cancel},  {Way::Open, Answer::No},  {Way::Size, Answer::Cancel}, {Way::Size, Answer::No},
+        {Way::Close, Answer::Cancel}, {Way::Close, Answer::No}, {Way::Close, Answer::Yes},
+    };
+    for (const Case& c : cases) {
+        const std::string name = "way " + std::to_string(int(c.way)) + ", answer " + std::to_string(int(c.answer));
+        if (!designer.isVisible())
+            OpenDesigner();
+        designer.Command("newPiece")->trigger();
+        Stroke(designer.Canvas(), {14, 15});
+        ASSERT_TRUE(designer.HasUnsavedChanges()) << name;
+        const Pieces painted = designer.Design().Pieces();
+        const int rows = designer.Design().Rows(), cols = designer.Design().Cols();
+        const QString saved = folder.filePath(QStringLiteral("saved.otr"));
+        run.prompter.questions.clear();
+        run.prompter.threeWay = {c.answer};
+        if (c.way == Way::Open && c.answer == Answer::No)
+            run.prompter.openChoices = {other};
+        if (c.answer == Answer::Yes)
+            run.prompter.saveChoices = {saved};
+        switch (c.way) {
+        case Way::Open:
+            designer.Command("open")->trigger();
+            break;
+        case Way::Size:
+            designer.SizeBox()->setFocus();
+            QTest::keyClick(designer.SizeBox(), Qt::Key_Down);
+            break;
+        case Way::Close:
+            designer.close();
+            break;
+        }
+        ASSERT_EQ(run.prompter.questions.size(), 1) << name;
+        EXPECT_EQ(run.prompter.questions[0], QStringLiteral("Do you want to save the puzzle you are designing?"));
+        EXPECT_TRUE(run.prompter.openChoices.empty() && run.prompter.saveChoices.empty()) << name;
+        const bool kept = c.answer == Answer::Cancel || c.answer == Answer::Yes;
+        EXPECT_EQ(designer.Design().Pieces() == painted, kept) << name;
+        EXPECT_EQ(designer.isVisible(), c.answer == Answer::Cancel || c.way != Way::Close) << name;
+        if (c.answer == Answer::Cancel) {
+            EXPECT_TRUE(designer.HasUnsavedChanges()) << name;
+        } else if (c.answer == Answer::No && c.way == Way::Open) {
+            EXPECT_EQ(designer.Design().Pieces(), inOther) << name;
+        } else if (c.answer == Answer::No && c.way == Way::Size) {
+            EXPECT_NE(std::pair(designer.Design().Rows(), designer.Design().Cols()), std::pair(rows, cols)) << name;
+        } else if (c.answer == Answer::No && c.way == Way::Close) {
+            EXPECT_EQ(designer.Design().PaintedCount(), 0) << name;
+        }
+        if (c.answer == Answer::Yes) {
+            EXPECT_TRUE(QFileInfo::exists(saved)) << name;
+            EXPECT_FALSE(designer.HasUnsavedChanges()) << name;
+        }
+    }
+    // Nothing is left unsaved: the game ends without a word of the design.
+    run.prompter.questions.clear();
+    run.prompter.answers = {false};
+    QuitFromTheGame(run);
+    EXPECT_EQ(run.prompter.questions.size(), 1);
 }
 
 TEST_F(Designer, ALevelOpensIntoTheDesignerAndItsCountCanBeCancelledOrOvertaken)

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <climits>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -174,7 +176,137 @@ TEST(Platform, ASettingsFileThatIsNoRegularFileIsLeftAlone)
     alarm(60);
     EXPECT_FALSE(profile.Flush());
     alarm(0);
-    EXPECT_EQ(profile.Problem(), QLatin1String("it is a FIFO (named pipe)"));
+    EXPECT_EQ(profile.WriteProblem(), QLatin1String("it is a FIFO (named pipe)"));
+}
+
+// A settings file whose text cannot be read as settings is never written
+// over: it is renamed aside whole, and the run starts on defaults that it
+// keeps as usual. A text the settings do read stays where it is.
+TEST(Platform, AnUnreadableSettingsFileIsKeptAsideWholeAndTheRunStartsOnDefaults)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QByteArray text("[user]\nlast_game=139\n");
+    QByteArray utf16("\xff\xfe");
+    for (char c : text)
+        utf16.append(c).append('\0');
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool aside;
+        int lastGame;  // as read
+    } cases[] = {
+        {"utf16.conf", utf16, true, 137},
+        {"nul.conf",
+         QByteArray("[user]\nlast_game=1\0"
+                    "39\n",
+                    21),
+         true, 137},
+        {"latin1.conf", QByteArray("[user]\nlast_game=139\nname=caf\xe9\n"), false, 139},
+    };
+    for (const Case& c : cases) {
+        const QString path = scratch.filePath(QLatin1String(c.name));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        Profile profile;
+        ASSERT_TRUE(profile.UseFile(path)) << c.name;
+        EXPECT_TRUE(profile.Problem().isEmpty()) << c.name;
+        EXPECT_EQ(profile.GetProfileInt(QStringLiteral("user"), QStringLiteral("last_game"), 137), c.lastGame)
+            << c.name;
+        EXPECT_EQ(!profile.SetAside().isEmpty(), c.aside) << c.name;
+        EXPECT_EQ(!profile.SetAsideReason().isEmpty(), c.aside) << c.name;
+        profile.WriteProfileInt(QStringLiteral("user"), QStringLiteral("last_game"), 141);
+        EXPECT_TRUE(profile.Flush()) << c.name;
+        if (c.aside) {
+            EXPECT_TRUE(profile.SetAside().startsWith(path + QStringLiteral(".unreadable-"))) << c.name;
+            QFile kept(profile.SetAside());
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << c.name;
+            EXPECT_EQ(kept.readAll(), c.bytes) << c.name;
+        }
+        Profile reread;
+        ASSERT_TRUE(reread.UseFile(path));
+        EXPECT_TRUE(reread.SetAside().isEmpty()) << c.name;
+        EXPECT_EQ(reread.GetProfileInt(QStringLiteral("user"), QStringLiteral("last_game"), 0), 141) << c.name;
+    }
+}
+
+// The settings object's working copy lives in the settings' own folder, held
+// by the run that made it; one that a killed run left is removed by the next
+// start, and none outlives the runs that end.
+TEST(Platform, TheWorkingCopyLivesBesideTheSettingsAndALeftOneGoesAtTheNextStart)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString path = scratch.filePath(QStringLiteral("s.conf"));
+    const QString prefix = Profile::WorkingFolderPrefix(path);
+    EXPECT_EQ(prefix, QStringLiteral(".s.conf.working-"));
+    const QDir folder(scratch.path());
+    const auto working = [&] {
+        return folder.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QString left = folder.filePath(prefix + QStringLiteral("killed"));
+    ASSERT_TRUE(folder.mkdir(prefix + QStringLiteral("killed")));
+    {
+        QFile copy(left + QStringLiteral("/settings.conf"));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write("[records]\nsecret=1\n");
+    }
+    {
+        Profile first;
+        ASSERT_TRUE(first.UseFile(path));
+        EXPECT_FALSE(QFileInfo::exists(left));
+        ASSERT_EQ(working().size(), 1);
+        // A second run on the same settings leaves the first one's copy alone.
+        Profile second;
+        ASSERT_TRUE(second.UseFile(path));
+        EXPECT_EQ(working().size(), 2);
+        first.WriteProfileInt(QStringLiteral("user"), QStringLiteral("last_game"), 142);
+        EXPECT_TRUE(first.Flush());
+        EXPECT_TRUE(first.WriteProblem().isEmpty());
+    }
+    EXPECT_TRUE(working().isEmpty());
+}
+
+// A write cut short (a full disk; here a file-size limit) is a failure with
+// a reason, and the settings file stays as it was: the settings library
+// itself takes such a write for a whole one.
+TEST(Platform, ASettingsWriteCutShortIsAFailureAndTheOldFileStays)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString path = scratch.filePath(QStringLiteral("small.conf"));
+    const QByteArray old("[user]\nlast_game=139\n");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    Profile profile;
+    ASSERT_TRUE(profile.UseFile(path));
+    profile.WriteProfileString(QStringLiteral("records"), QStringLiteral("long"), QString(500, QLatin1Char('x')));
+    struct rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 200;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = profile.Flush();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(profile.WriteProblem().isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    // Once there is room again, the same settings are written whole.
+    EXPECT_TRUE(profile.Flush());
+    EXPECT_TRUE(profile.WriteProblem().isEmpty());
+    Profile reread;
+    ASSERT_TRUE(reread.UseFile(path));
+    EXPECT_EQ(reread.GetProfileString(QStringLiteral("records"), QStringLiteral("long")).size(), 500);
 }
 
 // Every number the settings give is checked against the range it can have;
