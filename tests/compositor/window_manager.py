@@ -10,7 +10,10 @@ xdotool as a player would:
 - After the window manager resizes the window, the board as the X server
   shows it equals a full redraw (View > Fit).
 
-usage: window_manager.py openbox|xfwm4 PATH/TO/ostrel [DIR]   (DIR keeps the screen's pictures)
+With "none" no window manager runs, and full screen is the window covering
+the screen by itself (no window manager sets a state).
+
+usage: window_manager.py openbox|xfwm4|none PATH/TO/ostrel [DIR]   (DIR keeps the screen's pictures)
 """
 import os
 import shutil
@@ -27,6 +30,7 @@ LEVEL_137 = os.path.join(HERE, "..", "..", "resources", "levels", "137.kvn")
 WINDOW_MANAGERS = {
     "openbox": ["openbox", "--sm-disable"],
     "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
+    "none": None,  # the bare X server: the window takes the screen itself
 }
 
 
@@ -89,11 +93,14 @@ def main():
     os.makedirs(os.path.join(home, ".config", "Lumetra"))
     with open(os.path.join(home, ".config", "Lumetra", "Ostrel.conf"), "w") as f:
         f.write("[user]\nwelcome_shown=1\n")
-    manager = subprocess.Popen(WINDOW_MANAGERS[name], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    managed = WINDOW_MANAGERS[name] is not None
+    manager = subprocess.Popen(WINDOW_MANAGERS[name], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL) if managed else None
     game = None
     try:
-        e2e.wait_for(name + " to manage the screen", lambda: "window id" in root_property("_NET_SUPPORTING_WM_CHECK"),
-                     timeout=30)
+        if managed:
+            e2e.wait_for(name + " to manage the screen",
+                         lambda: "window id" in root_property("_NET_SUPPORTING_WM_CHECK"), timeout=30)
         game_file = os.path.join(home, "game.otr")
         shutil.copyfile(LEVEL_137, game_file)
         game = e2e.GAME = subprocess.Popen([program, game_file], env=env, stdout=subprocess.PIPE,
@@ -106,7 +113,9 @@ def main():
 
         # F11: the window manager's full screen.
         e2e.xdotool("key", "F11")
-        e2e.wait_for("the full-screen state", lambda: "_NET_WM_STATE_FULLSCREEN" in window_state(window), timeout=30)
+        if managed:
+            e2e.wait_for("the full-screen state", lambda: "_NET_WM_STATE_FULLSCREEN" in window_state(window),
+                         timeout=30)
         full = e2e.wait_for("the window to cover the screen",
                             lambda: (lambda g: g if g == (0, 0) + screen else None)(e2e.geometry(window)),
                             timeout=30)
@@ -121,6 +130,8 @@ def main():
         e2e.xdotool("key", "F11")
         e2e.wait_for("the full-screen state to go", lambda: "_NET_WM_STATE_FULLSCREEN" not in window_state(window),
                      timeout=30)
+        if not managed:
+            e2e.wait_for("the window's own place back", lambda: e2e.geometry(window) == windowed, timeout=30)
         e2e.wait_for("the window's own size back",
                      lambda: e2e.geometry(window)[2:] == windowed[2:], timeout=30)
 
@@ -137,6 +148,8 @@ def main():
                      ((dx, dy, dw, dh), off, (mx, my, mw, mh)))
         e2e.xdotool("key", "Escape")
         e2e.wait_for("the New Game dialog to close", lambda: e2e.find_window("New Game") is None, timeout=30)
+        # A bare X server gives the focus back to no window.
+        e2e.xdotool("windowfocus", "--sync", window, check=False)
 
         # A resize by the window manager: the board is drawn again whole.
         e2e.xdotool("windowsize", "--sync", window, windowed[2] + 160, windowed[3] + 90, check=False)
@@ -160,8 +173,9 @@ def main():
         if game is not None and game.poll() is None:
             game.kill()
             game.wait()
-        manager.terminate()
-        manager.wait()
+        if manager is not None:
+            manager.terminate()
+            manager.wait()
         shutil.rmtree(home, ignore_errors=True)
 
 
