@@ -83,8 +83,18 @@ TEST(CliCheck, SaysWhyADocumentIsNotAPuzzle)
         {"<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"10\"><PIECE><PART INDEX=\"1\"/><PART INDEX=\"30\"/></PIECE>"
          "<PIECE><PART INDEX=\"1\"/></PIECE>",
          "piece 1 names tria 30, which is out of range; piece 2 names tria 1, which is already taken; "
-         "trias not covered by any piece: 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, "
-         "22, 23, 24"},
+         "piece 2 has no trias; trias not covered by any piece: 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, "
+         "17, 18, 19, 20, 21, 22, 23, 24"},
+        // Every tria covered, and pieces that hold none beside them.
+        {"<BOARD NUMROWS=\"2\" NUMCOLS=\"8\" HEIGHT=\"10\"><PIECE></PIECE><PIECE>" +
+             [] {
+                 std::string parts;
+                 for (int i = 1; i <= 32; ++i)
+                     parts += "<PART INDEX=\"" + std::to_string(i) + "\"/>";
+                 return parts;
+             }() +
+             "</PIECE><PIECE></PIECE><PIECE></PIECE>",
+         "pieces 1, 3, 4 have no trias"},
     };
     for (const Case& c : cases) {
         const std::string path = WriteTemp("check.otr", c.text);
@@ -160,6 +170,13 @@ TEST(CliCheck, RefusesAHeightNoViewCanShow)
         {"-3", "HEIGHT -3 is not from more than 0 to 1000"},
         {"1000.5", "HEIGHT 1000.5 is not from more than 0 to 1000"},
         {"1e38", "HEIGHT 1e+38 is not from more than 0 to 1000"},
+        // Beyond float's range, or no number at all: said as written, never as 0.
+        {"1e308", "HEIGHT 1e+308 is not from more than 0 to 1000"},
+        {"-1e39", "HEIGHT -1e+39 is not from more than 0 to 1000"},
+        {"1e999", "HEIGHT inf is not from more than 0 to 1000"},
+        {"inf", "HEIGHT inf is not from more than 0 to 1000"},
+        {"-Infinity", "HEIGHT -inf is not from more than 0 to 1000"},
+        {"nan", "HEIGHT nan is not from more than 0 to 1000"},
         {nullptr, "HEIGHT 0 is not from more than 0 to 1000"},  // none given
     };
     for (const Case& c : cases) {
@@ -179,9 +196,13 @@ TEST(CliCheck, RefusesAHeightNoViewCanShow)
         } else {
             EXPECT_EQ(run.status, kOk) << text << ": " << run.out;
         }
-        // The game's own test of a file it is asked to open agrees.
+        // The game's own test of a file it is asked to open agrees, and
+        // gives the player the same reason.
         ostrel::GameFile file;
         EXPECT_EQ(file.ReadGame(path), !*c.error) << text;
+        if (*c.error) {
+            EXPECT_EQ(file.ReasonText(), std::string("Not an Ostrel game: ") + c.error + ".") << text;
+        }
     }
 }
 
