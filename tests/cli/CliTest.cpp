@@ -8,6 +8,7 @@
 
 #include "cli/Commands.h"
 #include "document/GameFile.h"
+#include "document/PuzzleCode.h"
 
 using namespace ostrel::cli;
 
@@ -461,6 +462,25 @@ TEST(CliCode, RefusalsAndWrongCalls)
          kFailed,
          "not read: the code is mistyped or incomplete: its last characters do not match the rest\n"},
         {RunDecode, {"hello"}, kFailed, "not read: this is not an Ostrel puzzle code: a code starts with OS1\n"},
+        // The check is right, but no file with this puzzle could be played.
+        {RunDecode,
+         {"OS16ZqguVnkaf6fSpqf3EYmSnVKXfxBmwuWAuYwvEJYF8G4gdNgAzgzCAJ9y3cfYh6"},
+         kFailed,
+         "not read: the puzzle in the code cannot be played: HEIGHT 0 is not from more than 0 to 1000\n"},
+        {RunDecode,
+         {[] {
+             ostrel::PuzzleDescription half;
+             half.rows = 2;
+             half.cols = 8;
+             half.height = 90;
+             half.pieces.resize(1);
+             for (int i = 1; i <= 16; ++i)
+                 half.pieces[0].trias.push_back(i);
+             return ostrel::PuzzleCode::Encode(half).code;
+         }()},
+         kFailed,
+         "not read: the puzzle in the code cannot be played: trias not covered by any piece: 17, 18, 19, 20, 21, 22, "
+         "23, 24, 25, 26, 27, 28, 29, 30, 31, 32\n"},
         {RunDecode, {}, kUsage, "usage: ostrel-cli decode (CODE | -)\n"},
         {RunDecode, {"a", "b"}, kUsage, "usage: ostrel-cli decode (CODE | -)\n"},
         {RunCode, {}, kUsage, "name a FILE or --level ID\nusage: ostrel-cli code (FILE | --level ID)\n"},
