@@ -232,6 +232,38 @@ TEST(CliLevels, AnIdThatIsNoLevelIsSaidAndExitsOne)
     EXPECT_EQ(Call(RunPlay, {"--level", "137"}, "level twelve\n").status, kUsage);
 }
 
+// A value is written as it is meant: one left empty, or with a blank or a
+// plus before its digits, is a wrong call for every command that takes one.
+TEST(CliOptions, EmptyAndBlankValuesAreRefused)
+{
+    const std::string png = ::testing::TempDir() + "never.png";
+    const struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"check", "--level", ""}, "--level needs a level id"},
+        {{"check", "--level", " 137"}, "not a level id:  137"},
+        {{"dump", "--level", "+137"}, "not a level id: +137"},
+        {{"solve", "--level", "137", "--count", ""}, "--count needs a whole number"},
+        {{"solve", "--level", "137", "--count", " 5"}, "--count needs a whole number"},
+        {{"render", "--level", "137", "--out", ""}, "--out needs a value"},
+        {{"render", "--level", "137", "--out", png, "--angle", ""}, "--angle needs a value"},
+        {{"render", "--level", "137", "--out", png, "--angle", " 5"}, "not an angle in whole degrees:  5"},
+        {{"render", "--level", "137", "--out", png, "--size", "800x 600"}, "not a size WxH"},
+        {{"render", "--level", "137", "--out", png, "--select", ""}, "--select needs a value"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCommandLine(c.args, in, out, err), kUsage) << c.args[0] << " " << c.args.back();
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+    }
+    EXPECT_FALSE(std::ifstream(png).good());
+    // The same values without the blank are taken.
+    EXPECT_EQ(Call(RunSolve, {"--level", "137", "--count", "5"}).status, kOk);
+    EXPECT_EQ(Call(RunCheck, {"--level", "137"}).status, kOk);
+}
+
 TEST(CliDump, PlacedFirstPiecesShowInTheProgress)
 {
     struct Case {
