@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "document/PuzzleProblems.h"
+
 namespace ostrel {
 
 CPuzzleCodeDlg::CPuzzleCodeDlg(QWidget* parent) : QDialog(parent)
@@ -71,6 +73,16 @@ void CPuzzleCodeDlg::accept()
         decoded = PuzzleCode::Decode(text.toLatin1().toStdString());
     else
         decoded.error = "it holds characters that are not in any code";
+    if (!decoded.ok && !decoded.problems.empty()) {
+        // The code came whole: what it was made from cannot be played, so
+        // copying it again would not help. Nothing is opened.
+        m_pProblem->setText(tr("This code came through whole, but the puzzle in it cannot be played: %1. Nothing "
+                               "was opened.")
+                                .arg(QString::fromStdString(PuzzleProblems::Join(decoded.problems))));
+        m_pProblem->show();
+        m_pCode->setFocus();
+        return;
+    }
     if (!decoded.ok) {
         m_pProblem->setText(tr("This is not a puzzle code Ostrel can read: %1. Check that it was copied whole "
                                "and nothing in it was changed.")

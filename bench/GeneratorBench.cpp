@@ -80,6 +80,32 @@ BENCHMARK(BM_UniqueExpert10x12)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
+// Searches that cannot succeed in any time a player waits: many small
+// pieces, unique and Expert, as `ostrel-cli generate --rows 10 --cols 12
+// --pieces 44 --seed 1 --grade expert --unique` and `--rows 6 --cols 18
+// --pieces 40 --seed 2147483647 ...` ask. Each must end, without a puzzle,
+// once its bounds are used up: well within a minute.
+void BM_HopelessUniqueSearch(benchmark::State& state)
+{
+    ostrel::GradedGenerator::Options options;
+    options.level = state.range(0) == 0 ? ostrel::LevelGenerator::Options{10, 12, 44, 1}
+                                        : ostrel::LevelGenerator::Options{6, 18, 40, 2147483647};
+    options.grade = ostrel::PuzzleGrade::Grade::Expert;
+    options.unique = true;
+    ostrel::GradedGenerator::Result made;
+    for (auto _ : state) {
+        made = ostrel::GradedGenerator::Generate(options);
+        benchmark::DoNotOptimize(made.made.document.data());
+    }
+    if (made.made.ok)
+        state.SkipWithError("a puzzle was found after all");
+    state.SetLabel(std::to_string(options.level.rows) + "x" + std::to_string(options.level.cols) + ", " +
+                   std::to_string(options.level.pieces) + " pieces: " + std::to_string(made.draws) + " seeds, " +
+                   std::to_string(made.nodes) + " pieces placed");
+}
+
+BENCHMARK(BM_HopelessUniqueSearch)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
 // Grading the largest level: 146, on the largest board, walks until the
 // step limit, which makes it the longest to grade.
 void BM_GradeLevel146(benchmark::State& state)

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -9,9 +10,22 @@
 
 namespace ostrel::cli {
 
+namespace {
+
+// Digits only, after at most one minus where negative allows it: strtol
+// alone would pass over leading blanks and take a plus.
+bool IsPlainNumber(const std::string& text, bool negative)
+{
+    const std::size_t first = negative && !text.empty() && text[0] == '-' ? 1 : 0;
+    return text.size() > first &&
+           std::all_of(text.begin() + long(first), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
 bool ParseInteger(const std::string& text, int& value)
 {
-    if (text.empty())
+    if (!IsPlainNumber(text, true))
         return false;
     errno = 0;
     char* end = nullptr;
@@ -19,6 +33,19 @@ bool ParseInteger(const std::string& text, int& value)
     if (errno != 0 || *end != '\0' || n < INT_MIN || n > INT_MAX)
         return false;
     value = int(n);
+    return true;
+}
+
+bool ParseSeed(const std::string& text, std::uint64_t& value)
+{
+    if (!IsPlainNumber(text, false))
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long n = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0')
+        return false;
+    value = std::uint64_t(n);
     return true;
 }
 
@@ -31,6 +58,9 @@ std::optional<std::string> TakeOption(std::vector<std::string>& args, const std:
             return std::nullopt;
         std::string value = args[i + 1];
         args.erase(args.begin() + long(i), args.begin() + long(i) + 2);
+        // An empty value is a value left out, not the option left out.
+        if (value.empty())
+            return std::nullopt;
         return value;
     }
     return std::string();

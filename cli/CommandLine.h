@@ -2,6 +2,7 @@
 // how it loads a document onto a board as the game view does.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -50,10 +51,15 @@ struct Source {
 // A malformed ID is reported on err, and status says how to exit: kUsage,
 // or kFailed for a number that is no level.
 std::optional<Source> TakeSource(std::vector<std::string>& args, std::ostream& err, int* status = nullptr);
-// Takes "--name VALUE" out of args; the empty string when it is not there.
+// Takes "--name VALUE" out of args; the empty string when it is not there,
+// nothing when it has no value or an empty one.
 std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name);
 bool TakeFlag(std::vector<std::string>& args, const std::string& name);
+// Decimal digits only (a minus first for ParseInteger), within the type's
+// range: no blanks, no plus, no other base. A seed takes the whole 64-bit
+// range that a saved game's SEED note holds.
 bool ParseInteger(const std::string& text, int& value);
+bool ParseSeed(const std::string& text, std::uint64_t& value);
 
 // A board in the state the game's constructor leaves it, recording what it posts.
 struct Session {

@@ -2,6 +2,7 @@
 // of pieces and a seed; the same arguments always give the same document.
 // --grade and --unique keep drawing seeds from the given one until the puzzle
 // has that grade, or only its homes and their mirror image as tilings.
+#include <limits>
 #include <ostream>
 
 #include "cli/Commands.h"
@@ -34,11 +35,10 @@ int RunGenerate(CommandContext& context)
         }
     }
     LevelGenerator::Options& level = options.level;
-    int seed = 0;
     struct Wanted {
         const char* name;
         int* value;
-    } wanted[] = {{"--rows", &level.rows}, {"--cols", &level.cols}, {"--pieces", &level.pieces}, {"--seed", &seed}};
+    } wanted[] = {{"--rows", &level.rows}, {"--cols", &level.cols}, {"--pieces", &level.pieces}};
     for (const Wanted& w : wanted) {
         const auto text = TakeOption(context.args, w.name);
         if (!text || text->empty() || !ParseInteger(*text, *w.value)) {
@@ -46,15 +46,16 @@ int RunGenerate(CommandContext& context)
             return kUsage;
         }
     }
+    const auto seedText = TakeOption(context.args, "--seed");
+    if (!seedText || seedText->empty() || !ParseSeed(*seedText, level.seed)) {
+        context.err << "--seed needs a whole number from 0 to " << std::numeric_limits<std::uint64_t>::max()
+                    << "\nusage: ostrel-cli " << kUsageText << "\n";
+        return kUsage;
+    }
     if (!context.args.empty()) {
         context.err << "unexpected argument: " << context.args.front() << "\nusage: ostrel-cli " << kUsageText << "\n";
         return kUsage;
     }
-    if (seed < 0) {
-        context.err << "--seed must not be negative\n";
-        return kUsage;
-    }
-    level.seed = std::uint64_t(seed);
     if (context.argumentsOnly)
         return kOk;
     if (!graded && !options.unique) {
@@ -75,7 +76,7 @@ int RunGenerate(CommandContext& context)
     context.out << result.made.document;
     // The grade and the seed the puzzle came from go beside the document, not into it.
     context.err << "generate: " << (options.unique ? "unique, " : "") << PuzzleGrade::Name(result.measure->grade)
-                << "; seed " << seed << " drew seed " << result.drawnSeed << " after " << result.draws
+                << "; seed " << level.seed << " drew seed " << result.drawnSeed << " after " << result.draws
                 << (result.draws == 1 ? " draw" : " draws") << "\n";
     return kOk;
 }

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "document/PuzzleProblems.h"
 #include "document/PuzzleReader.h"
 #include "model/Board.h"
 
@@ -240,6 +241,7 @@ bool GameFile::Read(const std::string& path)
 {
     bytes.clear();
     reason.clear();
+    notAGameBecause.clear();
     if (path.empty())
         return Refuse(std::strerror(ENOENT));
     // Without O_NONBLOCK, opening a FIFO waits until something opens it for
@@ -282,8 +284,14 @@ bool GameFile::ReadGame(const std::string& path)
     PuzzleReader reader(&scratch);
     reader.LoadText(bytes);
     const PuzzleReader::Report& report = reader.GetReport();
-    if (!report.anyTag || !report.boardBuilt || report.heightRefused)
+    if (!report.anyTag || !report.boardBuilt || report.heightRefused) {
+        // A text with a board in it was meant as a game: the player hears
+        // what is wrong with it, in the words ostrel-cli check uses (the
+        // size or the height come first there).
+        if (report.sizeRefused || report.heightRefused)
+            notAGameBecause = PuzzleProblems::Find(scratch, report).front();
         return Refuse(kNotAGame);
+    }
     return true;
 }
 
@@ -300,7 +308,7 @@ bool GameFile::HoldsGame(const std::string& path, std::string* reason)
 std::string GameFile::ReasonText() const
 {
     if (IsNotAGame())
-        return "Not an Ostrel game.";
+        return notAGameBecause.empty() ? "Not an Ostrel game." : "Not an Ostrel game: " + notAGameBecause + ".";
     std::string text = reason;
     if (!text.empty()) {
         if (text[0] >= 'a' && text[0] <= 'z')

@@ -51,8 +51,10 @@ public:
 
     const std::string& Bytes() const { return bytes; }
     // Why the last read failed, as a sentence for the player: "Not an Ostrel
-    // game." for a file that holds no game, else the system's reason with a
-    // capital and a full stop. In the system's encoding.
+    // game." for a file that holds no game (with what is wrong with its
+    // board, when it has one: "Not an Ostrel game: HEIGHT 0 is not ..."),
+    // else the system's reason with a capital and a full stop. In the
+    // system's encoding.
     std::string ReasonText() const;
     const std::string& Reason() const { return reason; }
     // Whether the refusal was that the file holds no game (rather than a
@@ -64,6 +66,7 @@ private:
 
     std::string bytes;
     std::string reason;
+    std::string notAGameBecause;  // what ReadGame found wrong with a board
 };
 
 }  // namespace ostrel

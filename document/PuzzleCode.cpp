@@ -7,6 +7,8 @@
 #include "document/Base58Text.h"
 #include "document/BitReader.h"
 #include "document/BitWriter.h"
+#include "document/PuzzleProblems.h"
+#include "document/PuzzleReader.h"
 #include "model/Board.h"
 
 namespace ostrel {
@@ -176,6 +178,14 @@ bool ReadTrias(BitReader& in, PuzzleDescription& puzzle)
     return true;
 }
 
+std::vector<std::string> ProblemsOf(const std::string& document)
+{
+    Board board;
+    PuzzleReader reader(&board);
+    reader.LoadText(document);
+    return PuzzleProblems::Find(board, reader.GetReport());
+}
+
 int BestStartOrder(const PuzzleDescription& puzzle)
 {
     int best = 0;
@@ -318,9 +328,17 @@ PuzzleCode::Decoded PuzzleCode::Decode(std::string_view given)
         out.error = damaged;
         return out;
     }
-    out.ok = true;
-    out.document = puzzle.Document();
+    // The check digits say the code came as it was made, not that what it
+    // was made from can be played: the document is read as a file would be.
+    std::string document = puzzle.Document();
     out.puzzle = std::move(puzzle);
+    out.problems = ProblemsOf(document);
+    if (!out.problems.empty()) {
+        out.error = "the puzzle in the code cannot be played: " + PuzzleProblems::Join(out.problems);
+        return out;
+    }
+    out.ok = true;
+    out.document = std::move(document);
     return out;
 }
 

@@ -2,12 +2,15 @@
 // location and turn-overs; never the moves made) as a short text to pass on
 // in a chat message or an address: "OS1", then letters and figures only.
 // The last six characters check the rest, so a code with a character typed
-// wrong is refused with a reason, never read in part.
+// wrong is refused with a reason, never read in part; a code that reads but
+// holds a puzzle a file could not be played with is refused for the same
+// problems (PuzzleProblems).
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/PuzzleDescription.h"
 
@@ -31,9 +34,13 @@ public:
     };
     struct Decoded {
         bool ok = false;
+        // What the code holds; also when it reads but cannot be played.
         PuzzleDescription puzzle;
-        std::string document;  // in the writer's format, for the reader
+        std::string document;  // in the writer's format, for the reader; empty unless ok
         std::string error;     // why the code was refused, for the player
+        // Why the puzzle the code holds cannot be played, as PuzzleProblems
+        // says it of a file; empty unless that is why it was refused.
+        std::vector<std::string> problems;
     };
 
     static Encoded Encode(const Board& board);

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "model/Board.h"
+#include "model/Piece.h"
 
 namespace ostrel {
 
@@ -33,6 +34,15 @@ std::vector<std::string> PuzzleProblems::Find(const Board& board, const PuzzleRe
     if (report.droppedPieces > 0)
         problems.push_back(std::to_string(report.droppedPieces) + " pieces beyond the first " +
                            std::to_string(Board::kMaxPieces) + " are not read");
+    std::ostringstream empty;
+    int emptyCount = 0;
+    for (const Piece* piece : board.pieces) {
+        if (piece->parts.Count() == 0)
+            empty << (emptyCount++ ? ", " : "") << int(piece->number);
+    }
+    if (emptyCount)
+        problems.push_back((emptyCount == 1 ? "piece " : "pieces ") + empty.str() +
+                           (emptyCount == 1 ? " has" : " have") + " no trias");
     std::ostringstream uncovered;
     int count = 0;
     for (const Tria* t : board.trias) {

@@ -1,7 +1,9 @@
 // PuzzleProblems: why a document, read onto a board, is not a puzzle that
-// can be finished: no board, PART tags that name no free tria, pieces that
-// were not read, trias that belong to no piece. The game tells the player
-// after a file loads, and ostrel-cli check prints the same words.
+// can be played: no board, a HEIGHT no view can be fitted to, PART tags that
+// name no free tria, pieces that were not read or hold no tria, trias that
+// belong to no piece. The game tells the player after a file loads,
+// ostrel-cli check prints the same words, and a puzzle code is refused for
+// them.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "document/GameFile.h"
 #include "model/Board.h"
@@ -177,6 +178,12 @@ float PuzzleReader::SpanFloat(const TagSpan& span, Keyword k)
     return v.size() >= kMaxValueLength ? 0.0f : ParseFloat(std::string(v));
 }
 
+double PuzzleReader::SpanNumber(const TagSpan& span, Keyword k)
+{
+    const std::string_view v = AttrValue(span, k);
+    return v.size() >= kMaxValueLength ? 0.0 : ParseNumber(std::string(v));
+}
+
 int PuzzleReader::AttrInt(std::string tag, std::string name)
 {
     return ParseInt(ValueText(tag, name));
@@ -201,12 +208,20 @@ int PuzzleReader::ParseInt(std::string value)
     return int(n);
 }
 
-float PuzzleReader::ParseFloat(std::string value)
+double PuzzleReader::ParseNumber(std::string value)
 {
     if (value.empty() || value.size() >= kMaxValueLength)
+        return 0.0;
+    return std::strtod(value.c_str(), nullptr);
+}
+
+float PuzzleReader::ParseFloat(std::string value)
+{
+    const double d = ParseNumber(std::move(value));
+    // Beyond float's range the conversion is undefined, not infinite.
+    if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
         return 0.0f;
-    const float f = float(std::strtod(value.c_str(), nullptr));
-    return std::isfinite(f) ? f : 0.0f;
+    return float(d);
 }
 
 bool PuzzleReader::IsAdmittedSize(int rows, int cols)
@@ -229,7 +244,7 @@ bool PuzzleReader::Parse()
             if (Contains(span, kEndBoard))
                 break;
             if (Contains(span, kBoard))
-                ReadBoardWith(SpanInt(span, kNumRows), SpanInt(span, kNumCols), SpanFloat(span, kHeight));
+                ReadBoardWith(SpanInt(span, kNumRows), SpanInt(span, kNumCols), SpanNumber(span, kHeight));
         } while (NextSpan(span));
     }
     board->ResetPieces();
@@ -240,7 +255,7 @@ bool PuzzleReader::Parse()
 void PuzzleReader::ReadBoard(std::string tag)
 {
     UpperCase(tag);
-    ReadBoardWith(AttrInt(tag, "NUMROWS"), AttrInt(tag, "NUMCOLS"), AttrFloat(tag, "HEIGHT"));
+    ReadBoardWith(AttrInt(tag, "NUMROWS"), AttrInt(tag, "NUMCOLS"), ParseNumber(ValueText(tag, "HEIGHT")));
 }
 
 void PuzzleReader::ReadPiece(std::string tag)
@@ -249,7 +264,7 @@ void PuzzleReader::ReadPiece(std::string tag)
     ReadPieceWith(AttrFloat(tag, "POSX"), AttrFloat(tag, "POSY"), AttrInt(tag, "FLIPX"), AttrInt(tag, "FLIPY"));
 }
 
-void PuzzleReader::ReadBoardWith(int rows, int cols, float height)
+void PuzzleReader::ReadBoardWith(int rows, int cols, double written)
 {
     if (!IsAdmittedSize(rows, cols)) {
         if (!report.sizeRefused) {
@@ -259,11 +274,16 @@ void PuzzleReader::ReadBoardWith(int rows, int cols, float height)
         }
         return;
     }
+    // NaN, infinite and values beyond float's range build the board with
+    // 0, as ParseFloat reads them, and are reported as written.
+    const bool representable = std::isfinite(written) &&
+                               std::fabs(written) <= double(std::numeric_limits<float>::max());
+    const float height = representable ? float(written) : 0.0f;
     board->Build(rows, cols, height);
     report.boardBuilt = true;
-    if (!IsUsableHeight(height) && !report.heightRefused) {
+    if ((!representable || !IsUsableHeight(height)) && !report.heightRefused) {
         report.heightRefused = true;
-        report.refusedHeight = height;
+        report.refusedHeight = written;
     }
     TagSpan next;
     while (NextSpan(next)) {

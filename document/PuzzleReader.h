@@ -35,6 +35,10 @@ public:
     static int ParseInt(std::string value);
     // NaN and infinite values, which no document can mean, read as 0.0.
     static float ParseFloat(std::string value);
+    // The number as written, before it is taken as a float: a value beyond
+    // float's range stays what it says, for the report. 0.0 where
+    // ParseFloat reads a malformed value as 0.0.
+    static double ParseNumber(std::string value);
     // The parts of Parse for a BOARD and a PIECE start tag: they read the tag's
     // values, then the element's further tags from the cursor on.
     void ReadBoard(std::string tag);
@@ -58,9 +62,10 @@ public:
         int badPartCount = 0;
         int droppedPieces = 0;  // pieces beyond Board::kMaxPieces, not read
         // The board was built with a HEIGHT no view can be fitted to (see
-        // IsUsableHeight); the height as read.
+        // IsUsableHeight); the height as written, which may be NaN, infinite
+        // or beyond float's range (the board is then built with 0).
         bool heightRefused = false;
-        float refusedHeight = 0.0f;
+        double refusedHeight = 0.0;
     };
     static constexpr std::size_t kMaxBadParts = 100;
     // The HEIGHTs a board can be shown at: the camera is fitted to show that
@@ -104,10 +109,11 @@ private:
     std::string_view AttrValue(const TagSpan& span, Keyword keyword);
     int SpanInt(const TagSpan& span, Keyword keyword);
     float SpanFloat(const TagSpan& span, Keyword keyword);
+    double SpanNumber(const TagSpan& span, Keyword keyword);
     std::size_t NextQuote(std::size_t from, std::size_t limit);
     // A BOARD or PIECE start tag's values; the element's further tags are
     // read from the cursor on.
-    void ReadBoardWith(int rows, int cols, float height);
+    void ReadBoardWith(int rows, int cols, double height);
     void ReadPieceWith(float posx, float posy, int flipx, int flipy);
 
     std::string text;

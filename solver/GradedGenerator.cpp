@@ -1,5 +1,7 @@
 #include "solver/GradedGenerator.h"
 
+#include <algorithm>
+
 #include "document/PuzzleReader.h"
 #include "model/Board.h"
 #include "solver/BoardSnapshot.h"
@@ -35,13 +37,26 @@ GradedGenerator::Result GradedGenerator::Generate(const Options& o)
     Result result;
     const std::atomic<bool>* stop = o.level.stop;
     const bool choosy = o.grade || o.unique;
-    for (int draw = 0; draw < (choosy ? o.maxDraws : 1); ++draw) {
+    bool outOfWork = false;
+    for (int draw = 0; draw < (choosy ? o.maxDraws : 1) && !outOfWork; ++draw) {
         LevelGenerator::Options level = o.level;
         level.seed = DrawnSeed(o.level.seed, draw);
         std::optional<PuzzleGrade::Measure> measure;
         level.accept = [&](const BoardSnapshot& cut) {
-            if (o.unique && UniqueTiling::Check(cut, stop) != UniqueTiling::Answer::Unique)
-                return false;
+            if (o.unique) {
+                // The draw's own bound, or what the search has left when
+                // that is less (never nothing: the draws end when it is).
+                std::uint64_t bound = o.maxNodesPerDraw;
+                if (o.maxNodes)
+                    bound = bound ? std::min(bound, o.maxNodes - result.nodes) : o.maxNodes - result.nodes;
+                std::uint64_t nodes = 0;
+                const UniqueTiling::Answer answer = UniqueTiling::Check(cut, stop, bound, &nodes);
+                result.nodes += nodes;
+                result.undecided += answer == UniqueTiling::Answer::Undecided;
+                outOfWork = o.maxNodes && result.nodes >= o.maxNodes;
+                if (answer != UniqueTiling::Answer::Unique)
+                    return false;
+            }
             if (!o.grade && !o.measure)
                 return true;
             measure = PuzzleGrade::Of(cut, stop);
@@ -67,9 +82,20 @@ GradedGenerator::Result GradedGenerator::Generate(const Options& o)
     }
     result.made.ok = false;
     result.made.document.clear();
-    result.made.error = std::string("no ") + (o.unique ? "unique " : "") +
-                        (o.grade ? PuzzleGrade::Name(*o.grade) + std::string(" ") : std::string()) + "puzzle in " +
-                        std::to_string(o.maxDraws) + " seeds; try another grade, size or count";
+    const std::string wanted = std::string("no ") + (o.unique ? "unique " : "") +
+                               (o.grade ? PuzzleGrade::Name(*o.grade) + std::string(" ") : std::string()) + "puzzle";
+    if (outOfWork) {
+        result.made.error = wanted + " after " + std::to_string(result.draws) +
+                            (result.draws == 1 ? " seed" : " seeds") +
+                            ": their checks for one tiling reached the bound of " + std::to_string(o.maxNodes) +
+                            " pieces placed; try fewer pieces";
+    } else {
+        result.made.error = wanted + " in " + std::to_string(o.maxDraws) + " seeds";
+        if (result.undecided)
+            result.made.error += " (" + std::to_string(result.undecided) +
+                                 " of them too large to check for one tiling)";
+        result.made.error += "; try another grade, size or count";
+    }
     return result;
 }
 

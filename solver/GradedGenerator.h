@@ -16,12 +16,20 @@ namespace ostrel {
 class GradedGenerator {
 public:
     static constexpr int kMaxDraws = 400;
+    // The work a search may do, as pieces placed while checking cuts for one
+    // tiling (the grade's walk has bounds of its own): so much for one seed,
+    // which proves all but the rarest unique cut of the game's sizes, and so
+    // much for all seeds together, about half a minute on a desktop.
+    static constexpr std::uint64_t kMaxNodesPerDraw = 20'000'000;
+    static constexpr std::uint64_t kMaxNodes = 100'000'000;
 
     struct Options {
         LevelGenerator::Options level;            // its accept is not used
         std::optional<PuzzleGrade::Grade> grade;  // nothing: any grade
         bool unique = true;
         int maxDraws = kMaxDraws;
+        std::uint64_t maxNodesPerDraw = kMaxNodesPerDraw;
+        std::uint64_t maxNodes = kMaxNodes;
         // Off, a puzzle of any grade comes without its measure, and sooner.
         bool measure = true;
     };
@@ -29,6 +37,8 @@ public:
         LevelGenerator::Result made;
         std::uint64_t drawnSeed = 0;                  // the level generator's seed for it
         int draws = 0;                                // seeds tried
+        std::uint64_t nodes = 0;                      // pieces placed checking for one tiling
+        int undecided = 0;                            // seeds whose check ran out of its bound
         std::optional<PuzzleGrade::Measure> measure;  // unless not asked for
     };
 
@@ -38,7 +48,9 @@ public:
     static std::uint64_t DrawnSeed(std::uint64_t seed, int draw);
 
     // With neither a grade nor uniqueness asked for, the plain generator's
-    // puzzle of the seed, graded.
+    // puzzle of the seed, graded. A seed whose cut cannot be proved unique
+    // within maxNodesPerDraw is passed over; once the seeds have used
+    // maxNodes between them, the search ends without a puzzle and says so.
     static Result Generate(const Options& options);
 };
 

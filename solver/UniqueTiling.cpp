@@ -73,8 +73,11 @@ std::vector<ReasoningSearch::Tiling> UniqueTiling::Expected(const BoardSnapshot&
     return expected;
 }
 
-UniqueTiling::Answer UniqueTiling::Check(const BoardSnapshot& snapshot, const std::atomic<bool>* cancel)
+UniqueTiling::Answer UniqueTiling::Check(const BoardSnapshot& snapshot, const std::atomic<bool>* cancel,
+                                         std::uint64_t maxNodes, std::uint64_t* nodes)
 {
+    if (nodes)
+        *nodes = 0;
     const std::vector<ReasoningSearch::Tiling> expected = Expected(snapshot);
     if (expected.empty())
         return Answer::NotUnique;
@@ -84,7 +87,7 @@ UniqueTiling::Answer UniqueTiling::Check(const BoardSnapshot& snapshot, const st
             return Answer::NotUnique;
     const auto& placements = problem.Placements();
     bool other = false;
-    const auto result = problem.Solve(ExactCover::Limits{0, 0, cancel}, [&](const std::vector<int>& byPiece) {
+    const auto result = problem.Solve(ExactCover::Limits{0, maxNodes, cancel}, [&](const std::vector<int>& byPiece) {
         ReasoningSearch::Tiling tiling;
         for (int placement : byPiece) {
             std::vector<int> cells = placements[std::size_t(placement)].regionCells;
@@ -95,9 +98,13 @@ UniqueTiling::Answer UniqueTiling::Check(const BoardSnapshot& snapshot, const st
         other = std::find(expected.begin(), expected.end(), tiling) == expected.end();
         return !other;
     });
+    if (nodes)
+        *nodes = result.search.total.nodes;
     if (result.search.outcome == ExactCover::Outcome::Cancelled)
         return Answer::Stopped;
-    return other ? Answer::NotUnique : Answer::Unique;
+    if (other)
+        return Answer::NotUnique;
+    return result.search.outcome == ExactCover::Outcome::NodeLimit ? Answer::Undecided : Answer::Unique;
 }
 
 }  // namespace ostrel

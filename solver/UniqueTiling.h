@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <vector>
 
 #include "solver/BoardSnapshot.h"
@@ -19,9 +20,14 @@ public:
     // not cut the board.
     static std::vector<ReasoningSearch::Tiling> Expected(const BoardSnapshot& snapshot);
 
-    enum class Answer { Unique, NotUnique, Stopped };
-    // Walks every tiling, stopping at the first that is not expected.
-    static Answer Check(const BoardSnapshot& snapshot, const std::atomic<bool>* cancel = nullptr);
+    // Undecided: the walk placed maxNodes pieces before it was done; proving
+    // a puzzle of many small pieces unique can take longer than any player waits.
+    enum class Answer { Unique, NotUnique, Stopped, Undecided };
+    // Walks every tiling, stopping at the first that is not expected, or
+    // after maxNodes pieces placed (0 for no bound); the pieces placed go to
+    // nodes when given.
+    static Answer Check(const BoardSnapshot& snapshot, const std::atomic<bool>* cancel = nullptr,
+                        std::uint64_t maxNodes = 0, std::uint64_t* nodes = nullptr);
 };
 
 }  // namespace ostrel

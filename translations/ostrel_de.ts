@@ -794,6 +794,10 @@ und öffnet sich wieder im Puzzle-Designer.</translation>
         <source>This is not a puzzle code Ostrel can read: %1. Check that it was copied whole and nothing in it was changed.</source>
         <translation>Das ist kein Puzzle-Code, den Ostrel lesen kann: %1. Prüfe, ob er vollständig kopiert und nichts daran geändert wurde.</translation>
     </message>
+    <message>
+        <source>This code came through whole, but the puzzle in it cannot be played: %1. Nothing was opened.</source>
+        <translation>Dieser Code ist vollständig angekommen, aber das Puzzle darin lässt sich nicht spielen: %1. Es wurde nichts geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>CRandomPuzzleDlg</name>

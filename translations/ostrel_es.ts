@@ -794,6 +794,10 @@ y se abre de nuevo en el diseñador de puzles.</translation>
         <source>This is not a puzzle code Ostrel can read: %1. Check that it was copied whole and nothing in it was changed.</source>
         <translation>Este no es un código de puzle que Ostrel pueda leer: %1. Comprueba que se copió entero y que no se cambió nada.</translation>
     </message>
+    <message>
+        <source>This code came through whole, but the puzzle in it cannot be played: %1. Nothing was opened.</source>
+        <translation>Este código ha llegado entero, pero el puzle que contiene no se puede jugar: %1. No se ha abierto nada.</translation>
+    </message>
 </context>
 <context>
     <name>CRandomPuzzleDlg</name>

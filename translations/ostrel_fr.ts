@@ -794,6 +794,10 @@ et s&apos;ouvre de nouveau dans le concepteur de puzzles.</translation>
         <source>This is not a puzzle code Ostrel can read: %1. Check that it was copied whole and nothing in it was changed.</source>
         <translation>Ce n&apos;est pas un code de puzzle qu&apos;Ostrel sait lire&#xa0;: %1. Vérifiez qu&apos;il a été copié en entier et que rien n&apos;y a été modifié.</translation>
     </message>
+    <message>
+        <source>This code came through whole, but the puzzle in it cannot be played: %1. Nothing was opened.</source>
+        <translation>Ce code est arrivé en entier, mais le puzzle qu&apos;il contient ne peut pas être joué&#xa0;: %1. Rien n&apos;a été ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>CRandomPuzzleDlg</name>

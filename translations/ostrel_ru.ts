@@ -796,6 +796,10 @@ and opens in the designer again.</source>
         <source>This is not a puzzle code Ostrel can read: %1. Check that it was copied whole and nothing in it was changed.</source>
         <translation>Ostrel не может прочитать это как код головоломки: %1. Проверьте, что код скопирован целиком и в нём ничего не изменено.</translation>
     </message>
+    <message>
+        <source>This code came through whole, but the puzzle in it cannot be played: %1. Nothing was opened.</source>
+        <translation>Этот код дошёл целиком, но в головоломку из него играть нельзя: %1. Ничего не открыто.</translation>
+    </message>
 </context>
 <context>
     <name>CRandomPuzzleDlg</name>

@@ -8,6 +8,7 @@
 
 #include "cli/Commands.h"
 #include "document/GameFile.h"
+#include "document/PuzzleCode.h"
 
 using namespace ostrel::cli;
 
@@ -83,8 +84,18 @@ TEST(CliCheck, SaysWhyADocumentIsNotAPuzzle)
         {"<BOARD NUMROWS=\"6\" NUMCOLS=\"2\" HEIGHT=\"10\"><PIECE><PART INDEX=\"1\"/><PART INDEX=\"30\"/></PIECE>"
          "<PIECE><PART INDEX=\"1\"/></PIECE>",
          "piece 1 names tria 30, which is out of range; piece 2 names tria 1, which is already taken; "
-         "trias not covered by any piece: 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, "
-         "22, 23, 24"},
+         "piece 2 has no trias; trias not covered by any piece: 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, "
+         "17, 18, 19, 20, 21, 22, 23, 24"},
+        // Every tria covered, and pieces that hold none beside them.
+        {"<BOARD NUMROWS=\"2\" NUMCOLS=\"8\" HEIGHT=\"10\"><PIECE></PIECE><PIECE>" +
+             [] {
+                 std::string parts;
+                 for (int i = 1; i <= 32; ++i)
+                     parts += "<PART INDEX=\"" + std::to_string(i) + "\"/>";
+                 return parts;
+             }() +
+             "</PIECE><PIECE></PIECE><PIECE></PIECE>",
+         "pieces 1, 3, 4 have no trias"},
     };
     for (const Case& c : cases) {
         const std::string path = WriteTemp("check.otr", c.text);
@@ -160,6 +171,13 @@ TEST(CliCheck, RefusesAHeightNoViewCanShow)
         {"-3", "HEIGHT -3 is not from more than 0 to 1000"},
         {"1000.5", "HEIGHT 1000.5 is not from more than 0 to 1000"},
         {"1e38", "HEIGHT 1e+38 is not from more than 0 to 1000"},
+        // Beyond float's range, or no number at all: said as written, never as 0.
+        {"1e308", "HEIGHT 1e+308 is not from more than 0 to 1000"},
+        {"-1e39", "HEIGHT -1e+39 is not from more than 0 to 1000"},
+        {"1e999", "HEIGHT inf is not from more than 0 to 1000"},
+        {"inf", "HEIGHT inf is not from more than 0 to 1000"},
+        {"-Infinity", "HEIGHT -inf is not from more than 0 to 1000"},
+        {"nan", "HEIGHT nan is not from more than 0 to 1000"},
         {nullptr, "HEIGHT 0 is not from more than 0 to 1000"},  // none given
     };
     for (const Case& c : cases) {
@@ -179,9 +197,13 @@ TEST(CliCheck, RefusesAHeightNoViewCanShow)
         } else {
             EXPECT_EQ(run.status, kOk) << text << ": " << run.out;
         }
-        // The game's own test of a file it is asked to open agrees.
+        // The game's own test of a file it is asked to open agrees, and
+        // gives the player the same reason.
         ostrel::GameFile file;
         EXPECT_EQ(file.ReadGame(path), !*c.error) << text;
+        if (*c.error) {
+            EXPECT_EQ(file.ReasonText(), std::string("Not an Ostrel game: ") + c.error + ".") << text;
+        }
     }
 }
 
@@ -208,6 +230,38 @@ TEST(CliLevels, AnIdThatIsNoLevelIsSaidAndExitsOne)
     EXPECT_FALSE(std::ifstream(::testing::TempDir() + "never.png").good());
     // Not a number at all is a usage error, as before.
     EXPECT_EQ(Call(RunPlay, {"--level", "137"}, "level twelve\n").status, kUsage);
+}
+
+// A value is written as it is meant: one left empty, or with a blank or a
+// plus before its digits, is a wrong call for every command that takes one.
+TEST(CliOptions, EmptyAndBlankValuesAreRefused)
+{
+    const std::string png = ::testing::TempDir() + "never.png";
+    const struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"check", "--level", ""}, "--level needs a level id"},
+        {{"check", "--level", " 137"}, "not a level id:  137"},
+        {{"dump", "--level", "+137"}, "not a level id: +137"},
+        {{"solve", "--level", "137", "--count", ""}, "--count needs a whole number"},
+        {{"solve", "--level", "137", "--count", " 5"}, "--count needs a whole number"},
+        {{"render", "--level", "137", "--out", ""}, "--out needs a value"},
+        {{"render", "--level", "137", "--out", png, "--angle", ""}, "--angle needs a value"},
+        {{"render", "--level", "137", "--out", png, "--angle", " 5"}, "not an angle in whole degrees:  5"},
+        {{"render", "--level", "137", "--out", png, "--size", "800x 600"}, "not a size WxH"},
+        {{"render", "--level", "137", "--out", png, "--select", ""}, "--select needs a value"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCommandLine(c.args, in, out, err), kUsage) << c.args[0] << " " << c.args.back();
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+    }
+    EXPECT_FALSE(std::ifstream(png).good());
+    // The same values without the blank are taken.
+    EXPECT_EQ(Call(RunSolve, {"--level", "137", "--count", "5"}).status, kOk);
+    EXPECT_EQ(Call(RunCheck, {"--level", "137"}).status, kOk);
 }
 
 TEST(CliDump, PlacedFirstPiecesShowInTheProgress)
@@ -440,6 +494,25 @@ TEST(CliCode, RefusalsAndWrongCalls)
          kFailed,
          "not read: the code is mistyped or incomplete: its last characters do not match the rest\n"},
         {RunDecode, {"hello"}, kFailed, "not read: this is not an Ostrel puzzle code: a code starts with OS1\n"},
+        // The check is right, but no file with this puzzle could be played.
+        {RunDecode,
+         {"OS16ZqguVnkaf6fSpqf3EYmSnVKXfxBmwuWAuYwvEJYF8G4gdNgAzgzCAJ9y3cfYh6"},
+         kFailed,
+         "not read: the puzzle in the code cannot be played: HEIGHT 0 is not from more than 0 to 1000\n"},
+        {RunDecode,
+         {[] {
+             ostrel::PuzzleDescription half;
+             half.rows = 2;
+             half.cols = 8;
+             half.height = 90;
+             half.pieces.resize(1);
+             for (int i = 1; i <= 16; ++i)
+                 half.pieces[0].trias.push_back(i);
+             return ostrel::PuzzleCode::Encode(half).code;
+         }()},
+         kFailed,
+         "not read: the puzzle in the code cannot be played: trias not covered by any piece: 17, 18, 19, 20, 21, 22, "
+         "23, 24, 25, 26, 27, 28, 29, 30, 31, 32\n"},
         {RunDecode, {}, kUsage, "usage: ostrel-cli decode (CODE | -)\n"},
         {RunDecode, {"a", "b"}, kUsage, "usage: ostrel-cli decode (CODE | -)\n"},
         {RunCode, {}, kUsage, "name a FILE or --level ID\nusage: ostrel-cli code (FILE | --level ID)\n"},

@@ -8,6 +8,7 @@
 #include "document/BitWriter.h"
 #include "document/PuzzleCode.h"
 #include "document/PuzzleDescription.h"
+#include "document/PuzzleProblems.h"
 #include "document/PuzzleReader.h"
 #include "model/Board.h"
 
@@ -26,6 +27,14 @@ PuzzleDescription Described(const Board& board)
     return puzzle;
 }
 
+std::vector<std::string> ProblemsOf(const std::string& document)
+{
+    Board board;
+    PuzzleReader reader(&board);
+    reader.LoadText(document);
+    return PuzzleProblems::Find(board, reader.GetReport());
+}
+
 std::string LevelCode(int id)
 {
     Board board;
@@ -37,15 +46,17 @@ std::string LevelCode(int id)
 
 // A puzzle of any kind the reader takes: pieces grown from random trias
 // (connected), with now and then a tria left to no piece, a piece in two
-// parts, a piece without trias, far or negative values.
-PuzzleDescription RandomPuzzle(std::mt19937& random)
+// parts, a piece without trias, far or negative values. Whole: every tria
+// in a piece, no piece empty, a HEIGHT in range (still now and then a piece
+// in two parts, and far locations).
+PuzzleDescription RandomPuzzle(std::mt19937& random, bool whole = false)
 {
     static const std::pair<int, int> sizes[] = {{2, 8}, {6, 2}, {6, 4}, {6, 6}, {6, 8}, {6, 18}, {10, 12}, {14, 4}};
     auto below = [&](int n) { return int(random() % unsigned(n)); };
     PuzzleDescription puzzle;
     std::tie(puzzle.rows, puzzle.cols) = sizes[below(8)];
     const int trias = 2 * puzzle.rows * puzzle.cols;
-    puzzle.height = below(6) == 0 ? below(2001) - 1000 : 50 + below(400);
+    puzzle.height = below(6) == 0 && !whole ? below(2001) - 1000 : 50 + below(400);
 
     Board lattice;
     lattice.Build(puzzle.rows, puzzle.cols, 10.0f);
@@ -56,7 +67,7 @@ PuzzleDescription RandomPuzzle(std::mt19937& random)
             if (other != t && (other->x - t->x) * (other->x - t->x) + (other->y - t->y) * (other->y - t->y) < 0.4f)
                 neighbours[std::size_t(t->index)].push_back(other->index);
 
-    const int pieceCount = below(8) == 0 ? below(3) : 1 + below(std::min(60, trias));
+    const int pieceCount = below(8) == 0 && !whole ? below(3) : 1 + below(std::min(60, trias));
     std::vector<int> owner(std::size_t(trias) + 1, 0);
     std::vector<std::vector<int>> grown(static_cast<std::size_t>(pieceCount));
     for (int p = 1; p <= pieceCount; ++p) {
@@ -86,11 +97,13 @@ PuzzleDescription RandomPuzzle(std::mt19937& random)
     }
     if (pieceCount > 0 && below(4) == 0)  // holes and pieces in parts
         for (int k = below(5); k > 0; --k)
-            owner[std::size_t(1 + below(trias))] = below(3) == 0 ? 0 : 1 + below(pieceCount);
+            owner[std::size_t(1 + below(trias))] = below(3) == 0 && !whole ? 0 : 1 + below(pieceCount);
     puzzle.pieces.resize(std::size_t(pieceCount));
     for (int index = 1; index <= trias; ++index)
         if (owner[std::size_t(index)] > 0)
             puzzle.pieces[std::size_t(owner[std::size_t(index)] - 1)].trias.push_back(index);
+    if (whole)
+        std::erase_if(puzzle.pieces, [](const PuzzleDescription::PieceStart& p) { return p.trias.empty(); });
     for (auto& piece : puzzle.pieces) {
         const bool far = below(20) == 0;
         const int reach = far ? int(PuzzleDescription::kMaxTenths) : 200;
@@ -144,29 +157,42 @@ TEST(PuzzleCode, LargestLevelsFitInAChatLine)
     }
 }
 
+// The code's layout gives back any puzzle the reader takes; the code is then
+// taken exactly when the puzzle could be played from a file, and refused
+// with the problem finder's words otherwise.
 TEST(PuzzleCode, ThousandRandomPuzzlesRoundTrip)
 {
     std::mt19937 random(20261215);
-    int withHoles = 0, withEmptyPiece = 0, far = 0;
+    int withHoles = 0, withEmptyPiece = 0, far = 0, taken = 0, refused = 0;
     for (int run = 0; run < 1000; ++run) {
-        const PuzzleDescription puzzle = RandomPuzzle(random);
+        const PuzzleDescription puzzle = RandomPuzzle(random, run % 2 == 1);
         SCOPED_TRACE("run " + std::to_string(run));
         ASSERT_TRUE(puzzle.IsValid());
         const PuzzleCode::Encoded encoded = PuzzleCode::Encode(puzzle);
         ASSERT_TRUE(encoded.ok) << encoded.error;
         const PuzzleCode::Decoded decoded = PuzzleCode::Decode(encoded.code);
-        ASSERT_TRUE(decoded.ok) << decoded.error << "\n" << encoded.code;
-        ASSERT_EQ(decoded.puzzle, puzzle);
-        EXPECT_EQ(decoded.document, puzzle.Document());
+        ASSERT_EQ(decoded.puzzle, puzzle) << decoded.error << "\n" << encoded.code;
 
-        // Through the reader and the board, as the game takes it.
-        Board board;
-        ASSERT_TRUE(PuzzleReader(&board).LoadText(decoded.document));
-        const PuzzleDescription read = Described(board);
-        ASSERT_EQ(read.pieces.size(), puzzle.pieces.size());
-        for (std::size_t p = 0; p < puzzle.pieces.size(); ++p)
-            ASSERT_EQ(read.pieces[p].trias, puzzle.pieces[p].trias);
-        EXPECT_EQ(PuzzleCode::Decode(PuzzleCode::Encode(read).code).puzzle, read);
+        const std::vector<std::string> problems = ProblemsOf(puzzle.Document());
+        ASSERT_EQ(decoded.ok, problems.empty()) << decoded.error << "\n" << encoded.code;
+        if (!decoded.ok) {
+            ++refused;
+            EXPECT_EQ(decoded.problems, problems);
+            EXPECT_EQ(decoded.error, "the puzzle in the code cannot be played: " + PuzzleProblems::Join(problems));
+            EXPECT_TRUE(decoded.document.empty());
+        } else {
+            ++taken;
+            EXPECT_TRUE(decoded.problems.empty());
+            EXPECT_EQ(decoded.document, puzzle.Document());
+            // Through the reader and the board, as the game takes it.
+            Board board;
+            ASSERT_TRUE(PuzzleReader(&board).LoadText(decoded.document));
+            const PuzzleDescription read = Described(board);
+            ASSERT_EQ(read.pieces.size(), puzzle.pieces.size());
+            for (std::size_t p = 0; p < puzzle.pieces.size(); ++p)
+                ASSERT_EQ(read.pieces[p].trias, puzzle.pieces[p].trias);
+            EXPECT_EQ(PuzzleCode::Decode(PuzzleCode::Encode(read).code).puzzle, read);
+        }
 
         std::size_t covered = 0;
         for (const auto& piece : puzzle.pieces) {
@@ -176,10 +202,12 @@ TEST(PuzzleCode, ThousandRandomPuzzlesRoundTrip)
         }
         withHoles += covered < std::size_t(2 * puzzle.rows * puzzle.cols);
     }
-    // The runs did reach the unusual cases.
+    // The runs did reach the unusual cases, and both answers.
     EXPECT_GT(withHoles, 20);
     EXPECT_GT(withEmptyPiece, 20);
     EXPECT_GT(far, 20);
+    EXPECT_GT(taken, 20);
+    EXPECT_GT(refused, 20);
 }
 
 // Any one character of a code changed to any other is refused, never read
@@ -188,7 +216,10 @@ TEST(PuzzleCode, EverySingleCharacterChangeIsRefused)
 {
     std::string replacements = "123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz0OIl-_.+/= \n\t\x7f\xc3";
     std::mt19937 random(7);
-    const std::string codes[] = {LevelCode(137), LevelCode(146), PuzzleCode::Encode(RandomPuzzle(random)).code};
+    std::string playable;
+    while (playable.size() < 60 || !PuzzleCode::Decode(playable).ok)
+        playable = PuzzleCode::Encode(RandomPuzzle(random, true)).code;
+    const std::string codes[] = {LevelCode(137), LevelCode(146), playable};
     int tried = 0;
     for (const std::string& code : codes) {
         ASSERT_TRUE(PuzzleCode::Decode(code).ok);
@@ -347,6 +378,67 @@ TEST(PuzzleCode, MadeUpContentIsRefusedAsDamaged)
     EXPECT_EQ(decoded.puzzle.pieces[0].x, -29);
     EXPECT_TRUE(decoded.puzzle.pieces[0].flipX);
     EXPECT_FALSE(decoded.puzzle.pieces[0].flipY);
+}
+
+// Codes whose check is right, made from puzzles no file could be played
+// with: each is refused with the words ostrel-cli check uses, and nothing is
+// left to load. The edges of the HEIGHT range are taken.
+TEST(PuzzleCode, APuzzleThatCannotBePlayedIsRefused)
+{
+    Board level;
+    ASSERT_TRUE(PuzzleReader(&level).LoadResource(141));  // 6 x 6, 9 pieces
+    const PuzzleDescription good = Described(level);
+    const std::string range = " is not from more than 0 to 1000";
+    const struct Case {
+        const char* what;
+        void (*change)(PuzzleDescription&);
+        std::string problem;  // empty: taken
+    } cases[] = {
+        {"as made", [](PuzzleDescription&) {}, ""},
+        {"HEIGHT 1000", [](PuzzleDescription& p) { p.height = 10000; }, ""},
+        {"HEIGHT 0.1", [](PuzzleDescription& p) { p.height = 1; }, ""},
+        {"HEIGHT 0", [](PuzzleDescription& p) { p.height = 0; }, "HEIGHT 0" + range},
+        {"HEIGHT -5", [](PuzzleDescription& p) { p.height = -50; }, "HEIGHT -5" + range},
+        {"HEIGHT 1000.1", [](PuzzleDescription& p) { p.height = 10001; }, "HEIGHT 1000.1" + range},
+        {"HEIGHT 100000", [](PuzzleDescription& p) { p.height = PuzzleDescription::kMaxTenths; },
+         "HEIGHT 100000" + range},
+        {"HEIGHT -100000", [](PuzzleDescription& p) { p.height = -PuzzleDescription::kMaxTenths; },
+         "HEIGHT -100000" + range},
+        {"no pieces", [](PuzzleDescription& p) { p.pieces.clear(); }, "trias not covered by any piece: 1, 2, "},
+        {"a piece missing", [](PuzzleDescription& p) { p.pieces.erase(p.pieces.begin() + 2); },
+         "trias not covered by any piece: "},
+        {"a piece without trias", [](PuzzleDescription& p) { p.pieces[4].trias.clear(); },
+         "piece 5 has no trias; trias not covered by any piece: "},
+        {"255 pieces", [](PuzzleDescription& p) { p.pieces.resize(std::size_t(Board::kMaxPieces)); },
+         "pieces 10, 11, 12, "},
+    };
+    for (const Case& c : cases) {
+        PuzzleDescription puzzle = good;
+        c.change(puzzle);
+        const PuzzleCode::Encoded encoded = PuzzleCode::Encode(puzzle);
+        ASSERT_TRUE(encoded.ok) << c.what;
+        const PuzzleCode::Decoded decoded = PuzzleCode::Decode(encoded.code);
+        EXPECT_EQ(decoded.puzzle, puzzle) << c.what;
+        if (c.problem.empty()) {
+            EXPECT_TRUE(decoded.ok) << c.what << ": " << decoded.error;
+            EXPECT_FALSE(decoded.document.empty()) << c.what;
+            continue;
+        }
+        EXPECT_FALSE(decoded.ok) << c.what;
+        EXPECT_TRUE(decoded.document.empty()) << c.what;
+        ASSERT_FALSE(decoded.problems.empty()) << c.what;
+        EXPECT_EQ(decoded.error.rfind("the puzzle in the code cannot be played: " + c.problem, 0), 0u)
+            << c.what << ": " << decoded.error;
+        EXPECT_EQ(decoded.error, "the puzzle in the code cannot be played: " + PuzzleProblems::Join(decoded.problems))
+            << c.what;
+        EXPECT_EQ(decoded.problems, ProblemsOf(puzzle.Document())) << c.what;
+    }
+
+    // A code of HEIGHT 0 as it was sent round.
+    const PuzzleCode::Decoded flat = PuzzleCode::Decode(
+        "OS16ZqguVnkaf6fSpqf3EYmSnVKXfxBmwuWAuYwvEJYF8G4gdNgAzgzCAJ9y3cfYh6");
+    EXPECT_FALSE(flat.ok);
+    EXPECT_EQ(flat.error, "the puzzle in the code cannot be played: HEIGHT 0" + range);
 }
 
 TEST(PuzzleCode, BoardWithoutAPuzzleHasNoCode)

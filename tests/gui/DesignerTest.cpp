@@ -480,8 +480,10 @@ TEST_F(Designer, ThePuzzleCodeOfALevelOpensTheSameStartInANewRunAndAMistypedOneI
     QString mistyped = code;
     const int at = int(mistyped.size()) / 2;
     mistyped[at] = mistyped[at] == QLatin1Char('x') ? QLatin1Char('y') : QLatin1Char('x');
-    // So are a code cut short, one with a letter no code has, and nothing.
-    const QString refused[] = {mistyped, code.left(code.size() - 1), code + QStringLiteral("é"), QString()};
+    // So are a code cut short, one with a letter no code has, and nothing;
+    // and one that came whole but holds a puzzle of HEIGHT 0.
+    const QString refused[] = {mistyped, code.left(code.size() - 1), code + QStringLiteral("é"), QString(),
+                               QStringLiteral("OS16ZqguVnkaf6fSpqf3EYmSnVKXfxBmwuWAuYwvEJYF8G4gdNgAzgzCAJ9y3cfYh6")};
     bool shown = false;
     QStringList problems;
     WhenDialogShows<CPuzzleCodeDlg>(
@@ -497,11 +499,13 @@ TEST_F(Designer, ThePuzzleCodeOfALevelOpensTheSameStartInANewRunAndAMistypedOneI
         &shown);
     second.Command(ID_FILE_OPEN_CODE);
     ASSERT_TRUE(shown);
-    ASSERT_EQ(problems.size(), 4);
+    ASSERT_EQ(problems.size(), 5);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(problems[i].startsWith(QStringLiteral("This is not a puzzle code Ostrel can read: ")))
             << problems[i].toStdString();
     EXPECT_EQ(problems[3], QStringLiteral("Paste a puzzle code first."));
+    EXPECT_EQ(problems[4], QStringLiteral("This code came through whole, but the puzzle in it cannot be played: "
+                                          "HEIGHT 0 is not from more than 0 to 1000. Nothing was opened."));
     EXPECT_EQ(second.View().Loader().LoadRequests(), loadsBefore);
 
     // The code itself: the game asks about the game on the board, then

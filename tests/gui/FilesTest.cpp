@@ -454,12 +454,16 @@ TEST_F(Files, AFileThatHoldsNoGameIsReportedAndNeverBecomesTheCurrentGameFile)
     struct Case {
         const char* name;
         QByteArray text;
+        const char* why = nullptr;  // what is wrong with a board, when there is one
     };
     const Case cases[] = {
         {"hello.otr", "hello, world\n"},
         {"empty.otr", ""},
         {"unfinished.otr", "<BOARD NUMROWS=\"2\" NUMCOLS=\"8\" HEIGHT=\"9.0\""},
-        {"refused.otr", "<BOARD NUMROWS=\"4\" NUMCOLS=\"4\" HEIGHT=\"9.0\">\r\n</BOARD>\r\n"},
+        {"refused.otr", "<BOARD NUMROWS=\"4\" NUMCOLS=\"4\" HEIGHT=\"9.0\">\r\n</BOARD>\r\n",
+         "board size 4x4 is not admitted"},
+        {"flat.otr", "<BOARD NUMROWS=\"2\" NUMCOLS=\"8\" HEIGHT=\"0\">\r\n</BOARD>\r\n",
+         "HEIGHT 0 is not from more than 0 to 1000"},
         {"notes.txt", "<p>a page of notes</p>"},
     };
     for (const Case& c : cases)
@@ -479,7 +483,8 @@ TEST_F(Files, AFileThatHoldsNoGameIsReportedAndNeverBecomesTheCurrentGameFile)
     const QString notAGame = QStringLiteral("Not an Ostrel game.");
     std::vector<Refusal> refusals;
     for (const Case& c : cases)
-        refusals.push_back({Path(QLatin1String(c.name)), notAGame});
+        refusals.push_back({Path(QLatin1String(c.name)),
+                            c.why ? QStringLiteral("Not an Ostrel game: %1.").arg(QLatin1String(c.why)) : notAGame});
     refusals.push_back({fifo, notAGame});
     refusals.push_back({QStringLiteral("/dev/zero"), notAGame});
     refusals.push_back({huge, notAGame});

@@ -2,6 +2,7 @@
 // runs them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -117,6 +118,54 @@ TEST(GenerateCommand, RefusesBadArguments)
     EXPECT_EQ(refused.status, cli::kFailed);
     EXPECT_TRUE(Has(refused.err, "does not read a board of 4 rows"));
     EXPECT_TRUE(refused.out.empty());
+}
+
+// Numbers are plain decimal digits: no blanks, no plus, nothing empty; a
+// seed takes the whole 64-bit range a saved game's SEED note holds, and is
+// used as given.
+TEST(GenerateCommand, ReadsNumbersAsWrittenAndSeedsOfSixtyFourBits)
+{
+    const struct Case {
+        const char* option;
+        const char* value;
+        const char* says;  // nullptr: taken
+    } cases[] = {
+        {"--seed", "2147483648", nullptr},
+        {"--seed", "4294967301", nullptr},
+        {"--seed", "18446744073709551615", nullptr},
+        {"--seed", "18446744073709551616", "--seed needs a whole number from 0 to 18446744073709551615"},
+        {"--seed", "-1", "--seed needs"},
+        {"--seed", " 5", "--seed needs"},
+        {"--seed", "5 ", "--seed needs"},
+        {"--seed", "+5", "--seed needs"},
+        {"--seed", "0x10", "--seed needs"},
+        {"--seed", "", "--seed needs"},
+        {"--rows", " 6", "--rows needs a whole number"},
+        {"--rows", "+6", "--rows needs a whole number"},
+        {"--pieces", "", "--pieces needs a whole number"},
+        {"--grade", "", "--grade needs a grade"},
+        {"--grade", " easy", "not a grade:  easy"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--rows", "6", "--cols", "4", "--pieces", "5", "--seed", "5"};
+        const auto at = std::find(args.begin(), args.end(), c.option);
+        if (at != args.end())
+            *(at + 1) = c.value;
+        else
+            args.insert(args.end(), {c.option, c.value});
+        const CommandRun run = RunCommand(cli::RunGenerate, args);
+        EXPECT_EQ(run.status, c.says ? cli::kUsage : cli::kOk) << c.option << " '" << c.value << "': " << run.err;
+        if (c.says) {
+            EXPECT_TRUE(Has(run.err, c.says)) << c.option << " '" << c.value << "': " << run.err;
+            EXPECT_TRUE(run.out.empty());
+            continue;
+        }
+        // The seed as given, not cut to 32 bits.
+        LevelGenerator::Options plain{6, 4, 5, std::stoull(c.value)};
+        EXPECT_EQ(run.out, LevelGenerator::Generate(plain).document) << c.value;
+    }
+    EXPECT_NE(RunCommand(cli::RunGenerate, {"--rows", "6", "--cols", "4", "--pieces", "5", "--seed", "4294967301"}).out,
+              RunCommand(cli::RunGenerate, {"--rows", "6", "--cols", "4", "--pieces", "5", "--seed", "5"}).out);
 }
 
 // A grade and uniqueness draw seeds; the document is the one the plain
