@@ -412,8 +412,12 @@ void CMainFrame::ReportOpenFailure(const QString& path, const QString& reason)
 
 void CMainFrame::ReportUnfinishable(const QString& path, const QString& problems)
 {
+    // The status bar says it too, for as long as the board is as it loaded.
+    m_pSession->Say(tr("Read with losses from %1: the file is kept as it is; Save As keeps this game")
+                        .arg(QFileInfo(path).fileName()));
     m_app.GetPrompter().Tell(this, kTitle,
-                             tr("The game in\n%1\ncan never be finished: %2.\n\nThe board shows what the file holds.")
+                             tr("The game in\n%1\ncan never be finished: %2.\n\nThe board shows what the file holds. "
+                                "The file is kept as it is: the game is saved only where you choose with Save As.")
                                  .arg(QDir::toNativeSeparators(path), problems));
 }
 
@@ -428,38 +432,72 @@ void CMainFrame::ReportSettingsProblem(const QString& path, const QString& reaso
                                  .arg(shown, reason));
 }
 
-bool CMainFrame::SaveTo(const QString& path, QString* reason)
+CPuzzleLoader::SaveResult CMainFrame::SaveTo(const QString& path, QString* reason, CPuzzleLoader::SaveMode mode,
+                                             bool replaceDamaged)
 {
-    if (!m_pView->Loader().SaveGameFile(path, reason))
-        return false;
+    // A game read with losses never goes back into its file unless the
+    // player chose that file and was told what it would lose.
+    m_pView->Loader().FinishLoadingGameFile();
+    if (!replaceDamaged && IsDamagedSource(path)) {
+        if (reason)
+            *reason = tr("It holds more than the game could read from it.");
+        return CPuzzleLoader::SaveResult::Failed;
+    }
+    const CPuzzleLoader::SaveResult result = m_pView->Loader().SaveGameFile(path, reason, mode);
+    if (result != CPuzzleLoader::SaveResult::Saved)
+        return result;
     m_app.AddToRecentFileList(path);
     m_bNeedsFileName = false;
     m_pSession->OnSaved();
-    return true;
+    return result;
+}
+
+bool CMainFrame::IsDamagedSource(const QString& path) const
+{
+    const std::string& source = m_pSession->OnBoard().GetReadFrom();
+    if (source.empty())
+        return false;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(QString::fromStdString(source)).canonicalFilePath();
 }
 
 bool CMainFrame::SaveCurrentFile(bool* cancelled)
 {
     const QString path = m_app.GetCurrentGameFile();
-    if (m_pView->Loader().ChangedElsewhere(path)) {
-        const QString text = tr("The file was changed by another program since it was opened:\n%1\n\n"
-                                "Overwrite it (Yes), save under another name (No), or cancel?")
-                                 .arg(QDir::toNativeSeparators(path));
-        switch (m_app.GetPrompter().AskYesNoCancel(this, kTitle, text)) {
-        case Prompter::Answer::Yes:
-            break;
-        case Prompter::Answer::No:
-            return SaveAs(cancelled);
-        case Prompter::Answer::Cancel:
-            if (cancelled)
-                *cancelled = true;
-            return false;
+    m_pView->Loader().FinishLoadingGameFile();
+    // A game read with losses has no file of its own: it needs a name.
+    if (m_bNeedsFileName)
+        return SaveAs(cancelled);
+    while (true) {
+        CPuzzleLoader::SaveMode mode = CPuzzleLoader::SaveMode::IfUnchanged;
+        if (m_pView->Loader().ChangedElsewhere(path)) {
+            const QString text = tr("The file was changed by another program since it was opened:\n%1\n\n"
+                                    "Overwrite it (Yes), save under another name (No), or cancel?")
+                                     .arg(QDir::toNativeSeparators(path));
+            switch (m_app.GetPrompter().AskYesNoCancel(this, kTitle, text)) {
+            case Prompter::Answer::Yes:
+                mode = CPuzzleLoader::SaveMode::Replace;
+                break;
+            case Prompter::Answer::No:
+                return SaveAs(cancelled);
+            case Prompter::Answer::Cancel:
+                if (cancelled)
+                    *cancelled = true;
+                return false;
+            }
         }
+        QString reason;
+        switch (SaveTo(path, &reason, mode)) {
+        case CPuzzleLoader::SaveResult::Saved:
+            return true;
+        case CPuzzleLoader::SaveResult::Changed:
+            continue;  // changed after the look above: the question comes now
+        case CPuzzleLoader::SaveResult::Failed:
+        case CPuzzleLoader::SaveResult::NameTaken:
+            break;
+        }
+        return ReportSaveFailure(path, reason, cancelled);
     }
-    QString reason;
-    if (SaveTo(path, &reason))
-        return true;
-    return ReportSaveFailure(path, reason, cancelled);
 }
 
 bool CMainFrame::ReportSaveFailure(const QString& path, const QString& reason, bool* cancelled)
@@ -480,14 +518,30 @@ bool CMainFrame::SaveAs(bool* cancelled)
             *cancelled = true;
         return false;
     }
+    const bool damaged = IsDamagedSource(path);
+    if (damaged) {
+        const QString text = tr("%1\nholds more than this game could read from it: %2.\n\nSaving into it replaces "
+                                "the file with the game on the board, and what could not be read is lost. "
+                                "Save into it anyway?")
+                                 .arg(QDir::toNativeSeparators(path),
+                                      QString::fromStdString(m_pSession->OnBoard().GetLosses()));
+        if (!m_app.GetPrompter().AskYesNo(this, kTitle, text)) {
+            if (cancelled)
+                *cancelled = true;
+            return false;
+        }
+    }
     QString reason;
-    if (SaveTo(path, &reason))
+    if (SaveTo(path, &reason, CPuzzleLoader::SaveMode::Replace, damaged) == CPuzzleLoader::SaveResult::Saved)
         return true;
     return ReportSaveFailure(path, reason, cancelled);
 }
 
 bool CMainFrame::AskToSave()
 {
+    // A file chosen a moment ago is the game now; read with losses, it has
+    // no file of its own.
+    m_pView->Loader().FinishLoadingGameFile();
     if (!m_app.GetCurrentGameFile().isEmpty() && !m_bNeedsFileName) {
         // A save that fails offers Save As; only cancelling that dialog
         // stops what asked, so a full disk never holds the player captive.
@@ -512,17 +566,26 @@ bool CMainFrame::AskToSave()
 bool CMainFrame::SaveWithoutAsking()
 {
     m_app.StorePlacement(GetWindowPlacement(*this));
-    QString path = m_app.GetCurrentGameFile();
+    const QString path = m_app.GetCurrentGameFile();
+    m_pView->Loader().FinishLoadingGameFile();
     if (path.isEmpty() || m_bNeedsFileName)
         return false;
     // Another program's version of the file stays; the game goes beside it.
-    if (m_pView->Loader().ChangedElsewhere(path))
-        path = NameBeside(path);
+    // Both looks happen in one step with the write, so that another
+    // instance ending at the same moment is seen.
+    QString target = path;
     QString reason;
-    if (SaveTo(path, &reason))
+    CPuzzleLoader::SaveResult result = SaveTo(path, &reason, CPuzzleLoader::SaveMode::IfUnchanged);
+    for (int attempt = 0; attempt < 100 && (result == CPuzzleLoader::SaveResult::Changed ||
+                                            result == CPuzzleLoader::SaveResult::NameTaken);
+         ++attempt) {
+        target = NameBeside(path);
+        result = SaveTo(target, &reason, CPuzzleLoader::SaveMode::New);
+    }
+    if (result == CPuzzleLoader::SaveResult::Saved)
         return true;
     // Nobody is there to ask; the old file is still whole.
-    qWarning("ostrel: the game could not be saved to %s: %s", qPrintable(path), qPrintable(reason));
+    qWarning("ostrel: the game could not be saved to %s: %s", qPrintable(target), qPrintable(reason));
     return false;
 }
 

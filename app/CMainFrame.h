@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CPuzzleLoader.h"
 #include "document/PuzzleCode.h"
 #include "model/Notifier.h"
 #include "model/PuzzleOnBoard.h"
@@ -149,8 +150,14 @@ private:
     bool SaveAs(bool* cancelled = nullptr);
     // Open and a recent entry: the save question, then path opens.
     void OpenAfterAsking(const QString& path);
-    // Saves to path and makes it the current game file; false when not written.
-    bool SaveTo(const QString& path, QString* reason);
+    // Saves to path as mode says and makes it the current game file. The
+    // file a game read with losses came from is written only with
+    // replaceDamaged, once the player has been told what it loses.
+    CPuzzleLoader::SaveResult SaveTo(const QString& path, QString* reason,
+                                     CPuzzleLoader::SaveMode mode = CPuzzleLoader::SaveMode::Replace,
+                                     bool replaceDamaged = false);
+    // Whether path is the file the game on the board was read from with losses.
+    bool IsDamagedSource(const QString& path) const;
 
     CPuzzleApp& m_app;
     CKorvanView* m_pView = nullptr;

@@ -201,32 +201,50 @@ bool CPuzzleLoader::SetGameFile(const QString& path, QString* reason)
     return true;
 }
 
-bool CPuzzleLoader::SaveGameFile(const QString& path, QString* reason)
+void CPuzzleLoader::FinishLoading()
 {
     // A game file or level chosen a moment ago and not yet on the board is
     // the game now: it goes on the board first, so that a game file is never
     // overwritten with the game it replaces, nor with an empty board. A
     // solved board on its way to the next level is still the player's game
     // (its last move can be taken back), and is saved as it is.
-    const TimerTable& timers = m_view.Timers();
-    if (timers.IsRunning(CKorvanView::TIMER_LOAD_FILE))
-        LoadPendingGame();
-    if (timers.IsRunning(CKorvanView::TIMER_LOAD_LEVEL) && !m_bAdvancing)
+    FinishLoadingGameFile();
+    if (m_view.Timers().IsRunning(CKorvanView::TIMER_LOAD_LEVEL) && !m_bAdvancing)
         LoadPendingLevel();
+}
+
+void CPuzzleLoader::FinishLoadingGameFile()
+{
+    if (m_view.Timers().IsRunning(CKorvanView::TIMER_LOAD_FILE))
+        LoadPendingGame();
+}
+
+CPuzzleLoader::SaveResult CPuzzleLoader::SaveGameFile(const QString& path, QString* reason, SaveMode mode)
+{
+    FinishLoading();
     std::ostringstream text;
     const std::int64_t played = m_playedSource ? m_playedSource() : 0;
     m_view.m_scene.GetBoard().WriteWithAttributes(text, NotesOf(m_view.m_session.Puzzle(), played).Attributes());
 
     GameFile file;
-    if (file.Write(LocalPath(path), text.str())) {
+    bool written = false;
+    if (mode == SaveMode::New)
+        written = file.WriteNew(LocalPath(path), text.str());
+    else if (mode == SaveMode::IfUnchanged && path == m_strStampPath && m_stamp)
+        written = file.WriteIfUnchanged(LocalPath(path), text.str(), *m_stamp);
+    else
+        written = file.Write(LocalPath(path), text.str());
+    if (written) {
         m_strStampPath = path;
-        m_stamp = FileStamp::Of(LocalPath(path));
+        m_stamp = file.Written();
         m_view.m_session.Saved(path.toStdString());
-        return true;
+        return SaveResult::Saved;
     }
     if (reason)
         *reason = QString::fromLocal8Bit(file.Reason().c_str());
-    return false;
+    if (file.IsChanged())
+        return SaveResult::Changed;
+    return mode == SaveMode::New && file.IsNameTaken() ? SaveResult::NameTaken : SaveResult::Failed;
 }
 
 bool CPuzzleLoader::ChangedElsewhere(const QString& path) const
@@ -257,7 +275,11 @@ void CPuzzleLoader::LoadPendingGame()
     const std::vector<std::string> problems = PuzzleProblems::Find(*m_view.GetBoard(), reader.GetReport());
     const GameNotes notes = GameNotes::Read(m_pendingGameText);
     m_pendingGameText.clear();
-    AfterLoad(SavedPuzzle(notes, m_strGameFile.toStdString()));
+    // A game that lost something on its way in is no longer the file's:
+    // saving it there would throw away what the board could not take.
+    AfterLoad(problems.empty()
+                  ? SavedPuzzle(notes, m_strGameFile.toStdString())
+                  : PuzzleOnBoard::ReadWithLosses(m_strGameFile.toStdString(), PuzzleProblems::Join(problems)));
     // The clock goes on from the time the game had been played.
     if (notes.secondsPlayed)
         m_view.m_session.Clock().ResetTo(std::chrono::seconds(*notes.secondsPlayed));

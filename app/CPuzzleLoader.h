@@ -56,9 +56,23 @@ public:
     // False, with nothing changed and why in reason, when the file cannot be
     // read or holds no game (GameFile's rules).
     bool SetGameFile(const QString& path, QString* reason = nullptr);
-    // Writes the board's document to path whole or not at all; false, with
-    // the system's reason in reason, when it could not be written.
-    bool SaveGameFile(const QString& path, QString* reason = nullptr);
+    // How a save treats the file it writes into.
+    enum class SaveMode {
+        Replace,      // whatever is there
+        IfUnchanged,  // only while it is as last read or written here (or gone)
+        New,          // only where no file is yet
+    };
+    enum class SaveResult { Saved, Failed, Changed, NameTaken };
+    // Writes the board's document to path whole or not at all, checked as
+    // mode says in one step with the replace (GameFile's lock), so that
+    // another instance's save never comes between. Failed, with the
+    // system's reason in reason, when it could not be written; Changed or
+    // NameTaken when mode's check kept it from being written.
+    SaveResult SaveGameFile(const QString& path, QString* reason = nullptr, SaveMode mode = SaveMode::Replace);
+    // A game file chosen a moment ago and not yet on the board goes on it
+    // now: whether the game has a file of its own
+    // (a file read with losses has none) is known once it is on the board.
+    void FinishLoadingGameFile();
 
     // Whether path is the file last read or written here and has been
     // changed by another program since (a file gone is not changed).
@@ -84,6 +98,9 @@ public:
     int GetPendingLevel() const { return m_nPendingLevel; }
 
 private:
+    // A game file or level chosen a moment ago and not yet on the board goes
+    // on it now: what a save writes is then the game on the board.
+    void FinishLoading();
     // Parses the chosen game file's text onto the board and turns it into view.
     void LoadPendingGame();
     void LoadPendingLevel();

@@ -87,6 +87,10 @@ QString PuzzleNames::Name(const PuzzleOnBoard& puzzle)
         return QCoreApplication::translate("PuzzleOnBoard", "Daily puzzle %1, %2")
             .arg(DateText(puzzle.GetDay()), GradeName(puzzle.GetGrade()));
     case PuzzleOnBoard::Kind::File:
+        // Read with losses, the game is no longer the file's.
+        if (puzzle.GetFile().empty() && !puzzle.GetReadFrom().empty())
+            return QCoreApplication::translate("PuzzleOnBoard", "Unsaved game from damaged %1")
+                .arg(FileName(puzzle.GetReadFrom()));
         return FileName(puzzle.GetFile());
     case PuzzleOnBoard::Kind::Designed: {
         const PuzzleOnBoard::Shape& shape = puzzle.GetShape();

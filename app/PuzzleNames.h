@@ -25,8 +25,9 @@ public:
 
     // The puzzle's name: "Novice 3", "Random 10×12, 19 pieces, Expert, seed
     // 4711" (the puzzle's grade), "Daily puzzle 2026-12-15, Medium",
-    // "Designed 2×8, 4 pieces", "Puzzle code 10×12, 19 pieces", or the saved
-    // game's file name.
+    // "Designed 2×8, 4 pieces", "Puzzle code 10×12, 19 pieces", the saved
+    // game's file name, or "Unsaved game from damaged NAME" for a game read
+    // with losses.
     static QString Name(const PuzzleOnBoard& puzzle);
     // The window title: the file the game was saved to or opened from (for
     // a random puzzle with its name beside it), else the puzzle's name, and

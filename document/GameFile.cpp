@@ -1,18 +1,19 @@
 #include "document/GameFile.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "document/LinkTarget.h"
 #include "document/PuzzleProblems.h"
 #include "document/PuzzleReader.h"
 #include "model/Board.h"
@@ -137,23 +138,57 @@ void RemoveLeftovers(const std::string& target, const std::string& folder, const
     ::closedir(dir);
 }
 
+// Every write of the program into a folder holds this lock on it from its
+// check of what is there to its replace, so that two instances ending at
+// the same moment take turns: the second sees the first one's file. A lock
+// goes with the process that held it. Where the file system has no locks,
+// writes go on without.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder) : folder(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (this->folder.Get() >= 0)
+            while (::flock(this->folder.Get(), LOCK_EX) != 0 && errno == EINTR) {}
+    }
+    // The folder, open, for its sync after the rename; -1 if it could not be.
+    int Folder() const { return folder.Get(); }
+
+private:
+    FileDescriptor folder;
+};
+
 }  // namespace
 
 bool GameFile::Write(const std::string& path, std::string_view text)
 {
+    return WriteChecked(path, text, Condition::Always, nullptr);
+}
+
+bool GameFile::WriteIfUnchanged(const std::string& path, std::string_view text, const FileStamp& expected)
+{
+    return WriteChecked(path, text, Condition::IfUnchanged, &expected);
+}
+
+bool GameFile::WriteNew(const std::string& path, std::string_view text)
+{
+    return WriteChecked(path, text, Condition::New, nullptr);
+}
+
+bool GameFile::WriteChecked(const std::string& path, std::string_view text, Condition condition,
+                            const FileStamp* expected)
+{
     bytes.clear();
     reason.clear();
+    written = {};
     if (path.empty())
         return Refuse(std::strerror(ENOENT));
 
-    // A game reached through a symbolic link is saved into the file it names.
-    std::string target = path;
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(path.c_str(), resolved))
-            target = resolved;
-    }
+    // A game reached through symbolic links is saved into the file they
+    // name; links that name no file leave nothing to save into.
+    std::string target;
+    std::string why;
+    if (!LinkTarget::Resolve(path, target, why))
+        return Refuse(why);
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode))
@@ -208,6 +243,9 @@ bool GameFile::Write(const std::string& path, std::string_view text)
     // (a full disk, a quota): the file counts as written only after this.
     if (::fsync(file.Get()) != 0)
         return fail(errno);
+    struct stat made {};
+    if (::fstat(file.Get(), &made) != 0)
+        return fail(errno);
     if (temporary.empty()) {
         const std::string self = "/proc/self/fd/" + std::to_string(file.Get());
         for (int attempt = 0; temporary.empty(); ++attempt) {
@@ -220,14 +258,38 @@ bool GameFile::Write(const std::string& path, std::string_view text)
     }
     if (!file.Close())
         return fail(errno);
-    if (::rename(temporary.c_str(), target.c_str()) != 0)
-        return fail(errno);
+    {
+        const FolderLock lock(folder);
+        if (condition == Condition::IfUnchanged) {
+            const std::optional<FileStamp> now = FileStamp::Of(target);
+            if (now && *now != *expected) {
+                if (!temporary.empty())
+                    ::unlink(temporary.c_str());
+                return Refuse(kChanged);
+            }
+        }
+        if (condition == Condition::New) {
+            // A link fails where a name is taken, and a rename would not.
+            if (::link(temporary.c_str(), target.c_str()) != 0)
+                return fail(errno);
+            ::unlink(temporary.c_str());
+        } else if (::rename(temporary.c_str(), target.c_str()) != 0) {
+            return fail(errno);
+        }
+        // The rename itself reaches the disk with the folder.
+        if (lock.Folder() >= 0)
+            ::fsync(lock.Folder());
+    }
     RemoveLeftovers(target, folder, started);
-    // The rename itself reaches the disk with the folder.
-    const FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.Get() >= 0)
-        ::fsync(directory.Get());
+    written.size = std::int64_t(text.size());
+    written.modifiedNs = std::int64_t(made.st_mtim.tv_sec) * 1'000'000'000 + made.st_mtim.tv_nsec;
+    written.digest = FileStamp::Digest(text);
     return true;
+}
+
+bool GameFile::IsNameTaken() const
+{
+    return reason == std::strerror(EEXIST);
 }
 
 bool GameFile::Refuse(const std::string& why)

@@ -37,6 +37,15 @@ PuzzleOnBoard PuzzleOnBoard::File(const std::string& path)
     return puzzle;
 }
 
+PuzzleOnBoard PuzzleOnBoard::ReadWithLosses(const std::string& path, const std::string& losses)
+{
+    PuzzleOnBoard puzzle;
+    puzzle.kind = Kind::File;
+    puzzle.readFrom = path;
+    puzzle.losses = losses;
+    return puzzle;
+}
+
 PuzzleOnBoard PuzzleOnBoard::Designed(Shape shape)
 {
     PuzzleOnBoard puzzle;

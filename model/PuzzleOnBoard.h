@@ -39,6 +39,10 @@ public:
     static PuzzleOnBoard Daily(std::int64_t day, int grade);
     // path: UTF-8, as the window layer names files.
     static PuzzleOnBoard File(const std::string& path);
+    // A saved game whose reading dropped or changed something (losses: what,
+    // in plain words): its file holds more than the board, so the game has
+    // no file of its own, and is saved only where the player chooses.
+    static PuzzleOnBoard ReadWithLosses(const std::string& path, const std::string& losses);
     static PuzzleOnBoard Designed(Shape shape);
     static PuzzleOnBoard FromCode(Shape shape);
 
@@ -51,9 +55,19 @@ public:
     const Shape& GetShape() const { return shape; }
     // The file the game was opened from or last saved to; empty for none.
     const std::string& GetFile() const { return file; }
+    // The file a game read with losses came from, and what was lost; empty
+    // for every other game.
+    const std::string& GetReadFrom() const { return readFrom; }
+    const std::string& GetLosses() const { return losses; }
     // The game has been saved to path: it is named by the file from now on,
-    // while the puzzle stays the level or random puzzle it was.
-    void SetFile(const std::string& path) { file = path; }
+    // while the puzzle stays the level or random puzzle it was, and a game
+    // read with losses is that file's game.
+    void SetFile(const std::string& path)
+    {
+        file = path;
+        readFrom.clear();
+        losses.clear();
+    }
 
     bool operator==(const PuzzleOnBoard&) const = default;
 
@@ -66,6 +80,8 @@ private:
     std::int64_t day = 0;
     Shape shape;
     std::string file;
+    std::string readFrom;
+    std::string losses;
 };
 
 }  // namespace ostrel

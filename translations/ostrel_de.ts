@@ -600,18 +600,6 @@ Möchtest du es unter einem anderen Namen speichern?</translation>
         <translation>Ostrel-Spieldateien (*.otr)</translation>
     </message>
     <message>
-        <source>The game in
-%1
-can never be finished: %2.
-
-The board shows what the file holds.</source>
-        <translation>Das Spiel in
-%1
-lässt sich nie zu Ende spielen: %2.
-
-Das Brett zeigt, was die Datei enthält.</translation>
-    </message>
-    <message>
         <source>Ostrel could not use its settings file
 %1
 
@@ -710,6 +698,36 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     <message>
         <source>The puzzle&apos;s code is on the clipboard (%1 characters): paste it into a message.</source>
         <translation>Der Code des Puzzles ist in der Zwischenablage (%1 Zeichen): Füge ihn in eine Nachricht ein.</translation>
+    </message>
+    <message>
+        <source>Read with losses from %1: the file is kept as it is; Save As keeps this game</source>
+        <translation>Mit Verlusten aus %1 gelesen: Die Datei bleibt, wie sie ist; „Speichern unter“ bewahrt dieses Spiel</translation>
+    </message>
+    <message>
+        <source>The game in
+%1
+can never be finished: %2.
+
+The board shows what the file holds. The file is kept as it is: the game is saved only where you choose with Save As.</source>
+        <translation>Das Spiel in
+%1
+lässt sich nie zu Ende spielen: %2.
+
+Das Brett zeigt, was die Datei enthält. Die Datei bleibt, wie sie ist: Das Spiel wird nur dort gespeichert, wo du es mit „Speichern unter“ wählst.</translation>
+    </message>
+    <message>
+        <source>It holds more than the game could read from it.</source>
+        <translation>Sie enthält mehr, als das Spiel daraus lesen konnte.</translation>
+    </message>
+    <message>
+        <source>%1
+holds more than this game could read from it: %2.
+
+Saving into it replaces the file with the game on the board, and what could not be read is lost. Save into it anyway?</source>
+        <translation>%1
+enthält mehr, als dieses Spiel daraus lesen konnte: %2.
+
+Speichern ersetzt die Datei durch das Spiel auf dem Brett, und was nicht gelesen werden konnte, geht verloren. Trotzdem darin speichern?</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1103,10 @@ und öffnet sich wieder im Puzzle-Designer.</translation>
             <numerusform>Puzzle-Code %1×%2, %n Teil</numerusform>
             <numerusform>Puzzle-Code %1×%2, %n Teile</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unsaved game from damaged %1</source>
+        <translation>Ungespeichertes Spiel aus der beschädigten Datei %1</translation>
     </message>
 </context>
 </TS>

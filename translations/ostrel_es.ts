@@ -600,18 +600,6 @@ Do you want to save it under another name?</source>
         <translation>Archivos de partida de Ostrel (*.otr)</translation>
     </message>
     <message>
-        <source>The game in
-%1
-can never be finished: %2.
-
-The board shows what the file holds.</source>
-        <translation>La partida de
-%1
-nunca podrá terminarse: %2.
-
-El tablero muestra lo que contiene el archivo.</translation>
-    </message>
-    <message>
         <source>Ostrel could not use its settings file
 %1
 
@@ -710,6 +698,36 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     <message>
         <source>The puzzle&apos;s code is on the clipboard (%1 characters): paste it into a message.</source>
         <translation>El código del puzle está en el portapapeles (%1 caracteres): pégalo en un mensaje.</translation>
+    </message>
+    <message>
+        <source>Read with losses from %1: the file is kept as it is; Save As keeps this game</source>
+        <translation>Leída con pérdidas de %1: el archivo se queda como está; «Guardar como» conserva esta partida</translation>
+    </message>
+    <message>
+        <source>The game in
+%1
+can never be finished: %2.
+
+The board shows what the file holds. The file is kept as it is: the game is saved only where you choose with Save As.</source>
+        <translation>La partida de
+%1
+nunca podrá terminarse: %2.
+
+El tablero muestra lo que contiene el archivo. El archivo se queda como está: la partida solo se guarda donde elijas con «Guardar como».</translation>
+    </message>
+    <message>
+        <source>It holds more than the game could read from it.</source>
+        <translation>Contiene más de lo que la partida pudo leer de él.</translation>
+    </message>
+    <message>
+        <source>%1
+holds more than this game could read from it: %2.
+
+Saving into it replaces the file with the game on the board, and what could not be read is lost. Save into it anyway?</source>
+        <translation>%1
+contiene más de lo que esta partida pudo leer de él: %2.
+
+Guardar en él sustituye el archivo por la partida del tablero, y lo que no se pudo leer se pierde. ¿Guardar en él de todos modos?</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1103,10 @@ y se abre de nuevo en el diseñador de puzles.</translation>
             <numerusform>Código de puzle %1×%2, %n pieza</numerusform>
             <numerusform>Código de puzle %1×%2, %n piezas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unsaved game from damaged %1</source>
+        <translation>Partida sin guardar del archivo dañado %1</translation>
     </message>
 </context>
 </TS>

@@ -600,18 +600,6 @@ Voulez-vous l&apos;enregistrer sous un autre nom&#xa0;?</translation>
         <translation>Fichiers de partie Ostrel (*.otr)</translation>
     </message>
     <message>
-        <source>The game in
-%1
-can never be finished: %2.
-
-The board shows what the file holds.</source>
-        <translation>La partie contenue dans
-%1
-ne pourra jamais être terminée&#xa0;: %2.
-
-Le plateau montre ce que contient le fichier.</translation>
-    </message>
-    <message>
         <source>Ostrel could not use its settings file
 %1
 
@@ -710,6 +698,36 @@ L&apos;écraser (Oui), l&apos;enregistrer sous un autre nom (Non) ou annuler&#xa
     <message>
         <source>The puzzle&apos;s code is on the clipboard (%1 characters): paste it into a message.</source>
         <translation>Le code du puzzle est dans le presse-papiers (%1 caractères)&#xa0;: collez-le dans un message.</translation>
+    </message>
+    <message>
+        <source>Read with losses from %1: the file is kept as it is; Save As keeps this game</source>
+        <translation>Lue avec des pertes depuis %1&#xa0;: le fichier reste tel quel&#xa0;; «&#xa0;Enregistrer sous&#xa0;» conserve cette partie</translation>
+    </message>
+    <message>
+        <source>The game in
+%1
+can never be finished: %2.
+
+The board shows what the file holds. The file is kept as it is: the game is saved only where you choose with Save As.</source>
+        <translation>La partie contenue dans
+%1
+ne pourra jamais être terminée&#xa0;: %2.
+
+Le plateau montre ce que contient le fichier. Le fichier reste tel quel&#xa0;: la partie n’est enregistrée que là où vous le choisissez avec «&#xa0;Enregistrer sous&#xa0;».</translation>
+    </message>
+    <message>
+        <source>It holds more than the game could read from it.</source>
+        <translation>Il contient plus que ce que la partie a pu en lire.</translation>
+    </message>
+    <message>
+        <source>%1
+holds more than this game could read from it: %2.
+
+Saving into it replaces the file with the game on the board, and what could not be read is lost. Save into it anyway?</source>
+        <translation>%1
+contient plus que ce que cette partie a pu en lire&#xa0;: %2.
+
+Enregistrer dans ce fichier le remplace par la partie du plateau, et ce qui n’a pas pu être lu est perdu. Enregistrer quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1103,10 @@ et s&apos;ouvre de nouveau dans le concepteur de puzzles.</translation>
             <numerusform>Code de puzzle %1×%2, %n pièce</numerusform>
             <numerusform>Code de puzzle %1×%2, %n pièces</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unsaved game from damaged %1</source>
+        <translation>Partie non enregistrée du fichier endommagé %1</translation>
     </message>
 </context>
 </TS>

@@ -602,18 +602,6 @@ Do you want to save it under another name?</source>
         <translation>Файлы игр Ostrel (*.otr)</translation>
     </message>
     <message>
-        <source>The game in
-%1
-can never be finished: %2.
-
-The board shows what the file holds.</source>
-        <translation>Игру из файла
-%1
-никогда не удастся закончить: %2.
-
-На доске показано то, что содержит файл.</translation>
-    </message>
-    <message>
         <source>Ostrel could not use its settings file
 %1
 
@@ -712,6 +700,36 @@ Overwrite it (Yes), save under another name (No), or cancel?</source>
     <message>
         <source>The puzzle&apos;s code is on the clipboard (%1 characters): paste it into a message.</source>
         <translation>Код головоломки в буфере обмена (символов: %1): вставьте его в сообщение.</translation>
+    </message>
+    <message>
+        <source>Read with losses from %1: the file is kept as it is; Save As keeps this game</source>
+        <translation>Прочитано с потерями из %1: файл остаётся как есть; «Сохранить как» сохранит эту игру</translation>
+    </message>
+    <message>
+        <source>The game in
+%1
+can never be finished: %2.
+
+The board shows what the file holds. The file is kept as it is: the game is saved only where you choose with Save As.</source>
+        <translation>Игру из файла
+%1
+никогда не удастся закончить: %2.
+
+На доске показано то, что содержит файл. Файл остаётся как есть: игра сохраняется только там, где вы выберете в «Сохранить как».</translation>
+    </message>
+    <message>
+        <source>It holds more than the game could read from it.</source>
+        <translation>Он содержит больше, чем игра смогла из него прочитать.</translation>
+    </message>
+    <message>
+        <source>%1
+holds more than this game could read from it: %2.
+
+Saving into it replaces the file with the game on the board, and what could not be read is lost. Save into it anyway?</source>
+        <translation>%1
+содержит больше, чем эта игра смогла из него прочитать: %2.
+
+Сохранение заменит файл игрой на доске, и то, что не удалось прочитать, будет потеряно. Всё равно сохранить в него?</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1113,10 @@ and opens in the designer again.</source>
             <numerusform>Код головоломки %1×%2, %n фигуры</numerusform>
             <numerusform>Код головоломки %1×%2, %n фигур</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unsaved game from damaged %1</source>
+        <translation>Несохранённая игра из повреждённого файла %1</translation>
     </message>
 </context>
 </TS>

@@ -18,9 +18,12 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
+#include "document/FileStamp.h"
 #include "document/GameFile.h"
+#include "document/LinkTarget.h"
 #include "document/PuzzleReader.h"
 #include "model/Board.h"
 #include "resources/ResourceStore.h"
@@ -269,6 +272,127 @@ TEST_F(GameFiles, AWriteKeepsTheFilesModeAndGoesThroughALink)
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(Names(folder), (std::vector<std::string>{"game.otr", "link.otr"}));
+}
+
+// A save into symbolic links writes the file at their end, with its
+// temporary file and the replace in that file's folder, and leaves every
+// link a link; links that end nowhere are refused with a reason, and
+// nothing is made anywhere.
+TEST_F(GameFiles, LinksAreWrittenThroughToTheirFileOrRefused)
+{
+    ASSERT_EQ(mkdir((folder + "elsewhere").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((folder + "links").c_str(), 0755), 0);
+    const std::string real = Write("elsewhere/game.otr", "old");
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  // name in links/, what it names
+        const char* refusal;                                     // null: written into real
+    };
+    const Case cases[] = {
+        {"an absolute link", {{"a.otr", real}}, nullptr},
+        {"a relative link", {{"a.otr", "../elsewhere/game.otr"}}, nullptr},
+        {"a link to a link", {{"a.otr", "b.otr"}, {"b.otr", real}}, nullptr},
+        {"a link to nothing", {{"a.otr", "../elsewhere/gone.otr"}}, LinkTarget::kToNothing},
+        {"a link into no folder", {{"a.otr", "../gone/game.otr"}}, LinkTarget::kToNothing},
+        {"a link through a file", {{"a.otr", "../elsewhere/game.otr/x"}}, LinkTarget::kToNothing},
+        {"a link to itself", {{"a.otr", "a.otr"}}, LinkTarget::kLoop},
+        {"two links round", {{"a.otr", "b.otr"}, {"b.otr", "a.otr"}}, LinkTarget::kLoop},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder + "links");
+        ASSERT_EQ(mkdir((folder + "links").c_str(), 0755), 0);
+        std::vector<std::string> linkNames;
+        for (const auto& [name, named] : c.links) {
+            ASSERT_EQ(symlink(named.c_str(), (folder + "links/" + name).c_str()), 0);
+            linkNames.push_back(name);
+        }
+        std::ofstream(real, std::ios::binary | std::ios::trunc) << "old";
+        GameFile file;
+        const bool written = file.Write(folder + "links/a.otr", c.what);
+        if (c.refusal) {
+            EXPECT_FALSE(written) << c.what;
+            EXPECT_EQ(file.Reason(), c.refusal) << c.what;
+            EXPECT_EQ(ReadWhole(real), "old") << c.what;
+        } else {
+            EXPECT_TRUE(written) << c.what << ": " << file.Reason();
+            EXPECT_EQ(ReadWhole(real), c.what) << c.what;
+        }
+        for (const std::string& name : linkNames) {
+            struct stat info {};
+            EXPECT_EQ(lstat((folder + "links/" + name).c_str(), &info), 0) << c.what;
+            EXPECT_TRUE(S_ISLNK(info.st_mode)) << c.what << ": " << name;
+        }
+        EXPECT_EQ(Names(folder + "links"), linkNames) << c.what;
+        EXPECT_EQ(Names(folder + "elsewhere"), std::vector<std::string>{"game.otr"}) << c.what;
+    }
+}
+
+// A checked write replaces the file only while it is as the writer last
+// left it (or gone), and a new file never takes the place of one there.
+TEST_F(GameFiles, CheckedWritesLeaveAnotherWritersFileAlone)
+{
+    const std::string path = folder + "game.otr";
+    GameFile mine;
+    ASSERT_TRUE(mine.Write(path, "my first save")) << mine.Reason();
+    EXPECT_EQ(FileStamp::Of(path), mine.Written());
+    const FileStamp first = mine.Written();
+    ASSERT_TRUE(mine.WriteIfUnchanged(path, "my second save", first)) << mine.Reason();
+    const FileStamp second = mine.Written();
+
+    // Another instance saves its own game: the first one's check sees it.
+    ASSERT_TRUE(GameFile().Write(path, "the other game"));
+    EXPECT_FALSE(mine.WriteIfUnchanged(path, "my third save", second));
+    EXPECT_TRUE(mine.IsChanged());
+    EXPECT_EQ(ReadWhole(path), "the other game");
+    // Only its time changed, the bytes the same: changed all the same.
+    ASSERT_TRUE(GameFile().Write(path, "my second save"));
+    EXPECT_FALSE(mine.WriteIfUnchanged(path, "my third save", second));
+    // Gone: nothing is lost by writing it again.
+    ASSERT_EQ(unlink(path.c_str()), 0);
+    EXPECT_TRUE(mine.WriteIfUnchanged(path, "my third save", second)) << mine.Reason();
+    EXPECT_EQ(ReadWhole(path), "my third save");
+
+    const std::string beside = folder + "game (2).otr";
+    GameFile fresh;
+    EXPECT_FALSE(fresh.WriteNew(path, "beside"));
+    EXPECT_TRUE(fresh.IsNameTaken());
+    EXPECT_EQ(ReadWhole(path), "my third save");
+    EXPECT_TRUE(fresh.WriteNew(beside, "beside")) << fresh.Reason();
+    EXPECT_EQ(ReadWhole(beside), "beside");
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"game (2).otr", "game.otr"}));
+}
+
+// The look at the file and the replace are one step against another
+// instance: a write waits while another holds the folder, and then sees
+// what that one wrote meanwhile.
+TEST_F(GameFiles, ACheckedWriteWaitsForAnotherInstancesReplace)
+{
+    const std::string path = Write("game.otr", "as loaded");
+    const FileStamp loaded = *FileStamp::Of(path);
+    const int held = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(held);  // the lock is the test's, not the child's
+        GameFile file;
+        if (file.WriteIfUnchanged(path, "the waiting save", loaded))
+            _exit(0);
+        _exit(file.IsChanged() ? 1 : 2);
+    }
+    // Still waiting while the folder is held (a child that has not even
+    // started yet waits all the same).
+    usleep(200 * 1000);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, WNOHANG), 0);
+    EXPECT_EQ(ReadWhole(path), "as loaded");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "the other instance's save";
+    close(held);
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ReadWhole(path), "the other instance's save");
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"game.otr"});
 }
 
 // Where nothing can be written, nothing changes and the system says why.

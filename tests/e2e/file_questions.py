@@ -14,17 +14,25 @@ named by DISPLAY, driven by xdotool as a player would. One case a run:
                game and opens nothing; No opens the chosen file
   truncated    a saved game cut short opens with a message saying it can never
                be finished (and ostrel-cli check names the same problem)
+  damaged      a game file with a NUL byte inside opens with that message as a
+               game without a file of its own (the title says so): Ctrl+Q asks
+               and No leaves the file byte for byte; started again, the
+               program opens it from the recent list as such, and SIGTERM
+               leaves it byte for byte too
   early-input  clicks and Space from the moment the window maps, then SIGTERM:
                the file still holds its own puzzle (many starts)
   two-windows  two programs on one saved game: the first saves its move; the
                second, asked on Ctrl+S whether to overwrite a file changed by
                another program, cancels, and on SIGTERM saves beside it: both
                games are kept
+  two-signals  two programs on one saved game, a keyboard move in each, both
+               ended by one kill: both games are on the disk, in the file and
+               beside it (ROUNDS times, 3 unless given after the case)
   random-file  a random puzzle made in the game and saved; the program started
                again on the file names it as that random puzzle, its clock goes
                on from the time played, and a solve brings the next seed
 
-usage: file_questions.py PATH/TO/ostrel PATH/TO/ostrel-cli CASE
+usage: file_questions.py PATH/TO/ostrel PATH/TO/ostrel-cli CASE [ROUNDS]
 """
 import os
 import re
@@ -405,7 +413,7 @@ def case_truncated(program, cli, home):
         e2e.fail("check does not name the problem:\n" + check)
     run = Run(program, home, [path])
     try:
-        run.window_titled("^truncated.otr — Ostrel$")
+        run.window_titled("^Unsaved game from damaged truncated.otr — Ostrel$")
         message = run.question()  # the message box, over the board that shows what the file holds
         run.focus(message)
         run.keys("Return")
@@ -416,7 +424,91 @@ def case_truncated(program, cli, home):
         run.stop()
 
 
-CASES = {"truncated": case_truncated, "advance": case_advance, "new-game": case_new_game, "cancel-save": case_cancel_save,
+def case_damaged(program, cli, home):
+    path = os.path.join(home, "g.otr")
+    text = subprocess.run([cli, "write", "--level", "141"], capture_output=True, check=True).stdout
+    with open(path, "wb") as f:
+        f.write(text[:200] + b"\0" + text[200:])
+    before = open(path, "rb").read()
+    title = "^Unsaved game from damaged g.otr — Ostrel$"
+    # Named on the command line, then from the recent list at the next start.
+    for args, end in (([path], "ctrl+q"), ([], "SIGTERM")):
+        run = Run(program, home, args)
+        try:
+            window = run.window_titled(title)
+            run.question()  # the message: it can never be finished
+            run.keys("Return")
+            run.no_window_titled("^Ostrel$")
+            run.focus(window)
+            run.keys("Tab", "shift+Right")  # a move: the game on the board is the player's
+            if end == "ctrl+q":
+                run.keys("ctrl+q")
+                run.question()  # the game has no file: the save question
+                run.keys("alt+n")
+                e2e.wait_for_exit(run.game, "No")
+            else:
+                time.sleep(0.3)
+                run.game.send_signal(signal.SIGTERM)
+                e2e.wait_for_exit(run.game, "SIGTERM")
+        finally:
+            run.stop()
+        if open(path, "rb").read() != before:
+            e2e.fail("%s wrote over the damaged g.otr (%d bytes, was %d)" % (end, len(open(path, "rb").read()),
+                                                                             len(before)))
+    print("ok: a damaged g.otr opened as a game without a file; Ctrl+Q (No) and SIGTERM left it byte for byte")
+
+
+def piece_places(text):
+    return [(float(x), float(y)) for x, y in re.findall(r'<PIECE POSX="([^"]*)" POSY="([^"]*)"', text)]
+
+
+def move_in(text, original):
+    """Which way the piece moved most in a saved game has gone against the
+    original ("right" or "down"; the pieces laid out around the board may
+    shift a little as they load)."""
+    dx, dy = max(((x - x0, y - y0) for (x, y), (x0, y0) in zip(piece_places(text), piece_places(original))),
+                 key=lambda d: abs(d[0]) + abs(d[1]))
+    if abs(dx) + abs(dy) < 0.5:
+        return "none"
+    return "right" if dx > abs(dy) else "down" if -dy > abs(dx) else "other"
+
+
+def case_two_signals(program, cli, home, rounds=3):
+    path = os.path.join(home, "game.otr")
+    beside = os.path.join(home, "game (2).otr")
+    original = open(LEVEL_140).read()
+    for round_ in range(rounds):
+        for name in os.listdir(home):
+            if name.endswith(".otr"):
+                os.remove(os.path.join(home, name))
+        shutil.copyfile(LEVEL_140, path)
+        runs = [Run(program, home, [path]), Run(program, home, [path])]
+        try:
+            windows = e2e.wait_for("two windows on game.otr", lambda: (lambda found: found if len(found) == 2 else None)(
+                subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^game.otr — Ostrel$"],
+                               capture_output=True, text=True).stdout.split()), timeout=60.0)
+            time.sleep(1.0)  # both boards turn into view
+            # Each window moves its first piece: one to the right, one down.
+            for window, step in ((windows[0], "shift+Right"), (windows[1], "shift+Down")):
+                runs[0].focus(window)
+                runs[0].keys("Tab", step, step)
+            time.sleep(0.2)
+            subprocess.run(["kill", "-TERM", str(runs[0].game.pid), str(runs[1].game.pid)], check=True)
+            for run in runs:
+                e2e.wait_for_exit(run.game, "one kill for both")
+        finally:
+            for run in runs:
+                run.stop()
+        games = [open(p).read() for p in (path, beside) if os.path.exists(p)]
+        moves = sorted(move_in(g, original) for g in games)
+        if moves != ["down", "right"]:
+            e2e.fail("round %d: the two games are not both on the disk: %s, with the moves %s"
+                     % (round_ + 1, sorted(os.listdir(home)), moves))
+    print("ok: %d rounds of two programs on game.otr ended by one kill: both moves kept, in the file and beside it"
+          % rounds)
+
+
+CASES = {"truncated": case_truncated, "damaged": case_damaged, "two-signals": case_two_signals, "advance": case_advance, "new-game": case_new_game, "cancel-save": case_cancel_save,
          "open-asks": case_open_asks, "early-input": case_early_input,
          "random-file": case_random_file, "two-windows": case_two_windows}
 
@@ -428,7 +520,7 @@ def main():
     program, cli = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     home = tempfile.mkdtemp(prefix="ostrel-e2e-file-")
     try:
-        CASES[sys.argv[3]](program, cli, home)
+        CASES[sys.argv[3]](program, cli, home, *map(int, sys.argv[4:5]))
     finally:
         shutil.rmtree(home, ignore_errors=True)
     return 0

@@ -10,7 +10,10 @@ nor damages anything:
     settings and the thing is left as it was; a link to a regular file is
     written through;
   - two quit signals a few milliseconds apart end the program as one does,
-    with status 0 and the game saved.
+    with status 0 and the game saved;
+  - a game opened through a symbolic link into another folder is saved, at
+    SIGTERM, into the file the link names: the link stays a link and nothing
+    else is left in either folder.
 
 usage: hostile_world.py PATH/TO/ostrel
 """
@@ -171,6 +174,37 @@ def two_signals(program, runs=8):
     print("ok: %d runs ended by two quit signals 2-16 ms apart exited 0 with the game whole" % runs)
 
 
+def game_through_link(program):
+    home, env, game_file = fresh_home("game-link")
+    elsewhere = os.path.join(home, "elsewhere")
+    os.mkdir(elsewhere)
+    real = os.path.join(elsewhere, "real.otr")
+    os.rename(game_file, real)
+    os.symlink(os.path.join("elsewhere", "real.otr"), game_file)
+    before = open(real).read()
+    game = start([program, game_file], env)
+    try:
+        window = e2e.wait_for("the game's window", lambda: e2e.find_window("saved.otr — Ostrel"), timeout=90)
+        time.sleep(1.0)
+        e2e.xdotool("windowfocus", "--sync", window, check=False)
+        e2e.xdotool("key", "--delay", "60", "Tab", "shift+Right", "shift+Right")
+        time.sleep(0.3)
+        game.send_signal(signal.SIGTERM)
+        e2e.wait_for_exit(game, "SIGTERM on a game behind a link")
+        if not os.path.islink(game_file) or os.path.realpath(game_file) != os.path.realpath(real):
+            e2e.fail("the link to the game was replaced")
+        if open(real).read() == before or "<BOARD" not in open(real).read():
+            e2e.fail("the game was not saved into the file the link names")
+        if os.listdir(elsewhere) != ["real.otr"]:
+            e2e.fail("files left beside the game: %s" % os.listdir(elsewhere))
+        games = sorted(n for n in os.listdir(home) if n.endswith(".otr") or ".otr." in n)
+        if games != ["saved.otr"]:
+            e2e.fail("files left beside the link: %s" % games)
+        print("ok: a game behind a link was saved into the file it names, the link kept")
+    finally:
+        e2e.stop(game, home)
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
@@ -179,6 +213,7 @@ def main():
     file_size_limit(program)
     settings_not_a_file(program)
     two_signals(program)
+    game_through_link(program)
     return 0
 
 

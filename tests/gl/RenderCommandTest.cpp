@@ -212,8 +212,9 @@ TEST_F(RenderCommand, WritesTheWholePictureOrLeavesTheOldFile)
     EXPECT_EQ(fs::status(out).permissions() & fs::perms::others_read, fs::perms::others_read);
 }
 
-// The picture goes only into a regular file: a device, a FIFO, a folder or a
-// link to one of them stays as it was, and the refusal names the target.
+// The picture goes only into a regular file: a device, a FIFO, a folder, a
+// link to one of them, a link to nothing or a loop of links stays as it was,
+// and the refusal names the target.
 TEST_F(RenderCommand, WritesOnlyRegularFiles)
 {
     const fs::path device = dir / "device";
@@ -222,6 +223,8 @@ TEST_F(RenderCommand, WritesOnlyRegularFiles)
     fs::create_directory(dir / "folder");
     fs::create_symlink(device, dir / "device-link");
     fs::create_symlink(dir / "fifo", dir / "fifo-link");
+    fs::create_symlink(dir / "gone.png", dir / "dangling.png");
+    fs::create_symlink("loop.png", dir / "loop.png");
     struct Case {
         const char* name;
         const char* reason;
@@ -232,6 +235,8 @@ TEST_F(RenderCommand, WritesOnlyRegularFiles)
         {"fifo", "not a regular file", fs::file_type::fifo},
         {"fifo-link", "not a regular file", fs::file_type::fifo},
         {"folder", "Is a directory", fs::file_type::directory},
+        {"dangling.png", "a symbolic link to nothing", fs::file_type::symlink},
+        {"loop.png", "a loop of symbolic links", fs::file_type::symlink},
     };
     for (const Case& c : cases) {
         if (!haveDevice && std::string(c.name).rfind("device", 0) == 0)
@@ -240,12 +245,14 @@ TEST_F(RenderCommand, WritesOnlyRegularFiles)
         const CliRun run = RunCli("render --level 137 --size 32x24 --out " + target.string());
         EXPECT_EQ(run.status, 1) << c.name;
         EXPECT_EQ(run.err, target.string() + ": " + c.reason + "\n") << c.name;
-        EXPECT_EQ(fs::status(target).type(), c.stays) << c.name;
+        EXPECT_EQ((c.stays == fs::file_type::symlink ? fs::symlink_status(target) : fs::status(target)).type(), c.stays)
+            << c.name;
     }
     if (haveDevice) {
         EXPECT_TRUE(fs::is_symlink(dir / "device-link"));
     }
     EXPECT_TRUE(fs::is_empty(dir / "folder"));
+    EXPECT_FALSE(fs::exists(dir / "gone.png"));
 
     // A link to a regular file is followed: the file gets the picture.
     std::ofstream(dir / "old.png") << "old picture";

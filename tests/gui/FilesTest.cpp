@@ -308,8 +308,10 @@ TEST_F(Files, TheNextLevelAfterASolveIsNotWrittenIntoTheSolvedGamesFile)
 }
 
 // A saved game that can never be finished still opens as it is, and a
-// message names the file and what is wrong.
-TEST_F(Files, AGameThatCannotBeFinishedIsNamedAfterLoading)
+// message names the file and what is wrong. The game read with losses has
+// no file of its own: nothing writes into that file unless the player picks
+// it in Save As and says yes to a question that names what it loses.
+TEST_F(Files, AGameReadWithLossesIsNamedAndNeverWrittenBackUnasked)
 {
     QByteArray truncated = LevelText(137);
     truncated.truncate(truncated.indexOf("</PIECE>") + int(sizeof("</PIECE>")));
@@ -325,14 +327,56 @@ TEST_F(Files, AGameThatCannotBeFinishedIsNamedAfterLoading)
     EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path))) << told.toStdString();
     EXPECT_TRUE(told.contains(QLatin1String("can never be finished: trias not covered by any piece: ")))
         << told.toStdString();
+    EXPECT_TRUE(told.contains(QLatin1String("saved only where you choose with Save As"))) << told.toStdString();
     EXPECT_EQ(run.TheBoard().pieces.Count(), 1);
+    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("Unsaved game from damaged truncated.otr — Ostrel"));
+    EXPECT_TRUE(
+        run.Frame().GetStatusBar().currentMessage().startsWith(QLatin1String("Read with losses from "
+                                                                             "truncated.otr")))
+        << run.Frame().GetStatusBar().currentMessage().toStdString();
+    EXPECT_TRUE(run.Frame().m_bNeedsFileName);
+    EXPECT_EQ(run.App().GetCurrentGameFile(), Expected(path));
 
-    // A whole game opens without a word.
+    // Save asks for a name; the damaged file, chosen, is asked about, and No
+    // writes nothing. Nor does the session's end, unasked.
+    const QPointF from = run.GrabPiece(1);
+    run.MoveTo(from + QPointF(30, 20));
+    run.Release(from + QPointF(30, 20));
+    run.prompter.saveChoices = {path};
+    run.prompter.answers = {false};
+    run.Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(run.prompter.saveRequests.size(), 1u);
+    ASSERT_EQ(run.prompter.questions.size(), 1);
+    EXPECT_TRUE(
+        run.prompter.questions.back().contains(QLatin1String("holds more than this game could read from it: "
+                                                             "trias not covered by any piece: ")))
+        << run.prompter.questions.back().toStdString();
+    EXPECT_FALSE(run.Frame().SaveWithoutAsking());
+    EXPECT_EQ(ReadFileText(path).toLatin1(), truncated);
+
+    // A whole game opens without a word, and is its file's game.
+    run.prompter.answers = {false};  // the damaged game is not kept
     run.prompter.openChoices = {whole};
     run.Key(Qt::Key_O, Qt::ControlModifier);
     ASSERT_TRUE(run.WaitSettled());
     QTest::qWait(50);
     EXPECT_EQ(run.prompter.told.size(), 1);
+    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("whole.otr — Ostrel"));
+    EXPECT_FALSE(run.Frame().m_bNeedsFileName);
+
+    // From the recent list the damaged file opens as it did; Yes to the
+    // question, in Save As, writes the game on the board into it.
+    run.Frame().RecentFileActions()[1]->trigger();
+    ASSERT_TRUE(run.WaitSettled());
+    ASSERT_TRUE(WaitUntil([&] { return run.prompter.told.size() == 2; }, 3000));
+    EXPECT_TRUE(run.Frame().m_bNeedsFileName);
+    run.prompter.saveChoices = {path};
+    run.prompter.answers = {true};
+    run.Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(run.prompter.questions.size(), 3);
+    EXPECT_NE(ReadFileText(path).toLatin1(), truncated);
+    EXPECT_EQ(run.Frame().windowTitle(), QStringLiteral("truncated.otr — Ostrel"));
+    EXPECT_FALSE(run.Frame().m_bNeedsFileName);
     run.Quit();
 }
 
