@@ -15,7 +15,6 @@
 #include "app/CWelcomeCard.h"
 #include "app/StartupTrace.h"
 #include "model/Board.h"
-#include "model/KeyboardPlay.h"
 #include "model/VisibleArea.h"
 #include "render/Camera.h"
 #include "render/DisplayLists.h"
@@ -513,7 +512,7 @@ void CKorvanView::keyPressEvent(QKeyEvent* event)
     } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         if (m_pBoard && !m_session.Holding()) {
             FinishKeyMove();
-            KeyboardPlay::SelectNext(*m_pBoard, key == Qt::Key_Tab && !shift);
+            m_session.SelectNext(key == Qt::Key_Tab && !shift);
         }
     } else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (m_pBoard && !m_session.Holding())
