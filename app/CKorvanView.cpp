@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/CWelcomeCard.h"
 #include "app/StartupTrace.h"
@@ -337,7 +338,13 @@ void CKorvanView::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    HideWelcome();
+    // The click that takes the welcome card away does nothing else: the
+    // current piece stays current for the keys the card names.
+    m_bPressClosedCard = m_bWelcome;
+    if (m_bWelcome) {
+        HideWelcome();
+        return;
+    }
     if (!TakesPlay())
         return;
     FinishKeyMove();
@@ -376,6 +383,8 @@ void CKorvanView::mouseReleaseEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
+    if (std::exchange(m_bPressClosedCard, false))
+        return;
     // A release whose press went nowhere lets nothing go.
     if (m_pBoard && (TakesPlay() || m_session.Holding()))
         LetGo(true);

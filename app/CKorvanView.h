@@ -203,6 +203,7 @@ private:
     long m_nFramesDrawn = 0;
     QMetaObject::Connection m_contextGone;
     bool m_bWelcome = false;
+    bool m_bPressClosedCard = false;  // its release does nothing either
     std::function<void()> m_welcomeDismissed;
 };
 

@@ -68,6 +68,16 @@ TEST(Welcome, TheFirstStartShowsTheCardUntilAClickAndNoLaterStartDoes)
         const QImage without = view.grabFramebuffer();
         EXPECT_GT(PixelsDiffering(withCard, without), withCard.width() * withCard.height() / 20);
         EXPECT_EQ(StoredInt(QStringLiteral("user/welcome_shown")), 1);
+        // That click did nothing else: piece 1 is still current, and the H
+        // the card names gives its hint.
+        Board& board = run.TheBoard();
+        ASSERT_NE(board.current, nullptr);
+        EXPECT_EQ(board.current->number, 1);
+        EXPECT_EQ(board.current->selected, 1);
+        run.Key(Qt::Key_H);
+        EXPECT_TRUE(WaitUntil([&] {
+            return run.Frame().GetStatusBar().currentMessage().startsWith(QLatin1String("Piece 1 fits the outline"));
+        })) << run.Frame().GetStatusBar().currentMessage().toStdString();
         run.prompter.answers = {false};
         run.Quit();
     }
