@@ -9,6 +9,7 @@
 #include "Levels.h"
 #include "SpoiltPosition.h"
 #include "solver/HintSearch.h"
+#include "solver/Shape.h"
 
 namespace ostrel::test {
 namespace {
@@ -73,6 +74,56 @@ TEST(HintSearch, NamesAPieceToLiftWhenThePlacedPiecesBlockEverySolution)
     EXPECT_EQ(moved.move.piece, spoilt.second);
     ASSERT_TRUE(SolutionPlayer::Play(spoilt.board, moved.move));
     EXPECT_TRUE(PositionSolver(BoardSnapshot::Take(spoilt.board)).Solve(ExactCover::Limits{}).Solvable());
+}
+
+// A piece symmetric left to right is never told to turn over left to right,
+// one symmetric top to bottom never top to bottom, however it lies: the hint
+// names the fewest turn-overs, and following it places the piece.
+TEST(HintSearch, NamesTheFewestTurnOversThatMakeThePieceFit)
+{
+    int symmetricX = 0, symmetricY = 0;
+    for (int level = kFirstLevel; level <= 143; ++level) {
+        Board loaded;
+        ASSERT_TRUE(LoadLevel(loaded, level));
+        const BoardSnapshot start = BoardSnapshot::Take(loaded);
+        for (const BoardSnapshot::PieceInfo& info : start.pieces) {
+            std::vector<Cell> cells;
+            for (int index : info.parts)
+                cells.push_back(start.FindTria(index)->cell);
+            const Shape shape(cells);
+            const bool sameX = shape.Transformed(Lattice::kMirrorX).Canonical() == shape.Canonical();
+            const bool sameY = shape.Transformed(Lattice::kMirrorY).Canonical() == shape.Canonical();
+            if (!sameX && !sameY)
+                continue;
+            symmetricX += sameX ? 1 : 0;
+            symmetricY += sameY ? 1 : 0;
+            for (int lies = 0; lies < 4; ++lies) {
+                SCOPED_TRACE(testing::Message() << "level " << level << " piece " << info.number << " lying " << lies);
+                Board board;
+                ASSERT_TRUE(LoadLevel(board, level));
+                board.SelectPiece(info.number);
+                Piece* piece = board.current;
+                if (piece->flipX.IsFlipped() != bool(lies & 1))
+                    while (board.FlipStepX()) {}
+                if (piece->flipY.IsFlipped() != bool(lies & 2))
+                    while (board.FlipStepY()) {}
+                const auto hint = HintSearch::Find(BoardSnapshot::Take(board), info.number);
+                ASSERT_EQ(hint.kind, HintSearch::Kind::Place);
+                ASSERT_EQ(hint.move.piece, info.number);
+                if (sameX) {
+                    EXPECT_EQ(hint.move.flipX, piece->flipX.IsFlipped());
+                }
+                if (sameY) {
+                    EXPECT_EQ(hint.move.flipY, piece->flipY.IsFlipped());
+                }
+                EXPECT_TRUE(SolutionPlayer::Play(board, hint.move));
+                EXPECT_TRUE(PositionSolver(BoardSnapshot::Take(board)).Solve(ExactCover::Limits{}).Solvable());
+            }
+        }
+    }
+    // The levels hold pieces of both kinds, so that both were asked about.
+    EXPECT_GT(symmetricX, 0);
+    EXPECT_GT(symmetricY, 0);
 }
 
 TEST(HintSearch, SaysWhenNoSolutionExistsAtAll)
