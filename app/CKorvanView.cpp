@@ -154,16 +154,24 @@ void CKorvanView::StartFlip(int timer)
     m_timers.Start(timer, kFlipInterval);
 }
 
-void CKorvanView::PickAt(double x, double y)
+unsigned CKorvanView::NameAt(double x, double y)
 {
     if (!HasGLContext() || !m_pBoard)
-        return;
+        return 0;
     const double ratio = devicePixelRatioF();
     makeCurrent();
     // Records stand in drawing order: the object drawn first under the
     // pointer wins, whatever its depth.
     const unsigned name = m_scene.Pick(x * ratio, y * ratio).name;
     doneCurrent();
+    return name;
+}
+
+void CKorvanView::PickAt(double x, double y)
+{
+    if (!HasGLContext() || !m_pBoard)
+        return;
+    const unsigned name = NameAt(x, y);
     if (name == 0)
         m_pBoard->SelectPiece(Board::kDeselectAll);
     else if (name == unsigned(kFlipXPickName))
@@ -279,12 +287,14 @@ void CKorvanView::DrawWelcome()
 {
     const double ratio = devicePixelRatioF();
     const QImage card = CWelcomeCard::Paint(ratio, size());
+    m_welcomeRect = QRect();
     if (card.isNull())
         return;
     // Centred, its rows bottom up as OpenGL reads them.
     const QImage rows = card.convertToFormat(QImage::Format_RGBA8888).mirrored();
     const int x = std::max(0, (m_viewportWidth - rows.width()) / 2);
     const int y = std::max(0, (m_viewportHeight - rows.height()) / 2);
+    m_welcomeRect = QRect(x, m_viewportHeight - y - rows.height(), rows.width(), rows.height());
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
@@ -338,12 +348,17 @@ void CKorvanView::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    // The click that takes the welcome card away does nothing else: the
-    // current piece stays current for the keys the card names.
-    m_bPressClosedCard = m_bWelcome;
+    m_bPressClosedCard = false;
     if (m_bWelcome) {
+        // The click that takes the welcome card away does nothing else,
+        // unless it falls on a piece or an arrow beside the card: the current
+        // piece stays current for the keys the card names.
+        const double ratio = devicePixelRatioF();
+        const QPoint at(int(event->position().x() * ratio), int(event->position().y() * ratio));
+        m_bPressClosedCard = m_welcomeRect.contains(at) || NameAt(event->position().x(), event->position().y()) == 0;
         HideWelcome();
-        return;
+        if (m_bPressClosedCard)
+            return;
     }
     if (!TakesPlay())
         return;
