@@ -77,11 +77,12 @@ TEST(HintSearch, NamesAPieceToLiftWhenThePlacedPiecesBlockEverySolution)
 }
 
 // A piece symmetric left to right is never told to turn over left to right,
-// one symmetric top to bottom never top to bottom, however it lies: the hint
-// names the fewest turn-overs, and following it places the piece.
+// one symmetric top to bottom never top to bottom, one that a half turn maps
+// onto itself never both ways, however it lies: the hint names the fewest
+// turn-overs, and following it places the piece.
 TEST(HintSearch, NamesTheFewestTurnOversThatMakeThePieceFit)
 {
-    int symmetricX = 0, symmetricY = 0;
+    int symmetricX = 0, symmetricY = 0, symmetricHalfTurn = 0;
     for (int level = kFirstLevel; level <= 143; ++level) {
         Board loaded;
         ASSERT_TRUE(LoadLevel(loaded, level));
@@ -91,12 +92,14 @@ TEST(HintSearch, NamesTheFewestTurnOversThatMakeThePieceFit)
             for (int index : info.parts)
                 cells.push_back(start.FindTria(index)->cell);
             const Shape shape(cells);
-            const bool sameX = shape.Transformed(Lattice::kMirrorX).Canonical() == shape.Canonical();
-            const bool sameY = shape.Transformed(Lattice::kMirrorY).Canonical() == shape.Canonical();
-            if (!sameX && !sameY)
+            auto same = [&](int symmetry) { return shape.Transformed(symmetry).Canonical() == shape.Canonical(); };
+            const bool sameX = same(Lattice::kMirrorX), sameY = same(Lattice::kMirrorY);
+            const bool sameHalfTurn = same(Lattice::kHalfTurn);
+            if (!sameX && !sameY && !sameHalfTurn)
                 continue;
             symmetricX += sameX ? 1 : 0;
             symmetricY += sameY ? 1 : 0;
+            symmetricHalfTurn += sameHalfTurn ? 1 : 0;
             for (int lies = 0; lies < 4; ++lies) {
                 SCOPED_TRACE(testing::Message() << "level " << level << " piece " << info.number << " lying " << lies);
                 Board board;
@@ -110,20 +113,20 @@ TEST(HintSearch, NamesTheFewestTurnOversThatMakeThePieceFit)
                 const auto hint = HintSearch::Find(BoardSnapshot::Take(board), info.number);
                 ASSERT_EQ(hint.kind, HintSearch::Kind::Place);
                 ASSERT_EQ(hint.move.piece, info.number);
-                if (sameX) {
-                    EXPECT_EQ(hint.move.flipX, piece->flipX.IsFlipped());
-                }
-                if (sameY) {
-                    EXPECT_EQ(hint.move.flipY, piece->flipY.IsFlipped());
-                }
+                const bool turnX = hint.move.flipX != piece->flipX.IsFlipped();
+                const bool turnY = hint.move.flipY != piece->flipY.IsFlipped();
+                EXPECT_FALSE(sameX && turnX);
+                EXPECT_FALSE(sameY && turnY);
+                EXPECT_FALSE(sameHalfTurn && turnX && turnY);
                 EXPECT_TRUE(SolutionPlayer::Play(board, hint.move));
                 EXPECT_TRUE(PositionSolver(BoardSnapshot::Take(board)).Solve(ExactCover::Limits{}).Solvable());
             }
         }
     }
-    // The levels hold pieces of both kinds, so that both were asked about.
+    // The levels hold pieces of each kind, so that each was asked about.
     EXPECT_GT(symmetricX, 0);
     EXPECT_GT(symmetricY, 0);
+    EXPECT_GT(symmetricHalfTurn, 0);
 }
 
 TEST(HintSearch, SaysWhenNoSolutionExistsAtAll)
