@@ -11,11 +11,11 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/CWelcomeCard.h"
 #include "app/StartupTrace.h"
 #include "model/Board.h"
-#include "model/KeyboardPlay.h"
 #include "model/VisibleArea.h"
 #include "render/Camera.h"
 #include "render/DisplayLists.h"
@@ -154,16 +154,24 @@ void CKorvanView::StartFlip(int timer)
     m_timers.Start(timer, kFlipInterval);
 }
 
-void CKorvanView::PickAt(double x, double y)
+unsigned CKorvanView::NameAt(double x, double y)
 {
     if (!HasGLContext() || !m_pBoard)
-        return;
+        return 0;
     const double ratio = devicePixelRatioF();
     makeCurrent();
     // Records stand in drawing order: the object drawn first under the
     // pointer wins, whatever its depth.
     const unsigned name = m_scene.Pick(x * ratio, y * ratio).name;
     doneCurrent();
+    return name;
+}
+
+void CKorvanView::PickAt(double x, double y)
+{
+    if (!HasGLContext() || !m_pBoard)
+        return;
+    const unsigned name = NameAt(x, y);
     if (name == 0)
         m_pBoard->SelectPiece(Board::kDeselectAll);
     else if (name == unsigned(kFlipXPickName))
@@ -279,12 +287,14 @@ void CKorvanView::DrawWelcome()
 {
     const double ratio = devicePixelRatioF();
     const QImage card = CWelcomeCard::Paint(ratio, size());
+    m_welcomeRect = QRect();
     if (card.isNull())
         return;
     // Centred, its rows bottom up as OpenGL reads them.
     const QImage rows = card.convertToFormat(QImage::Format_RGBA8888).mirrored();
     const int x = std::max(0, (m_viewportWidth - rows.width()) / 2);
     const int y = std::max(0, (m_viewportHeight - rows.height()) / 2);
+    m_welcomeRect = QRect(x, m_viewportHeight - y - rows.height(), rows.width(), rows.height());
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
@@ -338,7 +348,18 @@ void CKorvanView::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    HideWelcome();
+    m_bPressClosedCard = false;
+    if (m_bWelcome) {
+        // The click that takes the welcome card away does nothing else,
+        // unless it falls on a piece or an arrow beside the card: the current
+        // piece stays current for the keys the card names.
+        const double ratio = devicePixelRatioF();
+        const QPoint at(int(event->position().x() * ratio), int(event->position().y() * ratio));
+        m_bPressClosedCard = m_welcomeRect.contains(at) || NameAt(event->position().x(), event->position().y()) == 0;
+        HideWelcome();
+        if (m_bPressClosedCard)
+            return;
+    }
     if (!TakesPlay())
         return;
     FinishKeyMove();
@@ -377,6 +398,8 @@ void CKorvanView::mouseReleaseEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
+    if (std::exchange(m_bPressClosedCard, false))
+        return;
     // A release whose press went nowhere lets nothing go.
     if (m_pBoard && (TakesPlay() || m_session.Holding()))
         LetGo(true);
@@ -513,7 +536,7 @@ void CKorvanView::keyPressEvent(QKeyEvent* event)
     } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         if (m_pBoard && !m_session.Holding()) {
             FinishKeyMove();
-            KeyboardPlay::SelectNext(*m_pBoard, key == Qt::Key_Tab && !shift);
+            m_session.SelectNext(key == Qt::Key_Tab && !shift);
         }
     } else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (m_pBoard && !m_session.Holding())

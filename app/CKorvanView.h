@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointF>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -119,6 +120,8 @@ public:
     // player takes it away.
     void ShowWelcome(std::function<void()> dismissed = {});
     bool WelcomeShown() const { return m_bWelcome; }
+    // Where the card was last drawn, in device pixels from the top left.
+    QRect WelcomeArea() const { return m_welcomeRect; }
 
     Board* GetBoard() const { return m_pBoard; }
     Camera* GetCamera() const { return m_pCamera; }
@@ -157,6 +160,8 @@ private:
     void BoardChanging() { m_hint.Drop(); }
     void OnHint(const HintSearch::Hint& hint, int piece, bool flippedX, bool flippedY);
     void Say(const QString& text);
+    // The pick name of what lies under the point of the view (0: nothing).
+    unsigned NameAt(double x, double y);
     void PickAt(double x, double y);
     // Starts turning the current piece over with the given flip timer.
     void StartFlip(int timer);
@@ -203,6 +208,8 @@ private:
     long m_nFramesDrawn = 0;
     QMetaObject::Connection m_contextGone;
     bool m_bWelcome = false;
+    QRect m_welcomeRect;              // where the card was last drawn, in device pixels from the top left
+    bool m_bPressClosedCard = false;  // the press only took the card away; so does its release
     std::function<void()> m_welcomeDismissed;
 };
 

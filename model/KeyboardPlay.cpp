@@ -7,18 +7,20 @@
 
 namespace ostrel {
 
-std::vector<int> KeyboardPlay::TabOrder(const Board& board)
+std::vector<int> KeyboardPlay::TabOrder(const Board& board, bool currentAmongPlaced)
 {
     std::vector<int> loose, placed;
-    for (const Piece* piece : board.pieces)
-        (piece->state == Piece::Placed ? placed : loose).push_back(piece->number);
+    for (const Piece* piece : board.pieces) {
+        const bool amongPlaced = piece->state == Piece::Placed && (piece != board.current || currentAmongPlaced);
+        (amongPlaced ? placed : loose).push_back(piece->number);
+    }
     loose.insert(loose.end(), placed.begin(), placed.end());
     return loose;
 }
 
-int KeyboardPlay::SelectNext(Board& board, bool forward)
+int KeyboardPlay::SelectNext(Board& board, bool forward, bool currentAmongPlaced)
 {
-    const std::vector<int> order = TabOrder(board);
+    const std::vector<int> order = TabOrder(board, currentAmongPlaced);
     if (order.empty())
         return 0;
     const int n = int(order.size());

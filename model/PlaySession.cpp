@@ -119,6 +119,17 @@ void PlaySession::Gather(const VisibleArea& area)
     history.EndMove(board);
 }
 
+int PlaySession::SelectNext(bool forward)
+{
+    const Piece* current = board.current;
+    const bool amongPlaced = current && current->state == Piece::Placed && int(current->number) == tabbedPlaced &&
+                             tabbedAt == changes;
+    const int chosen = KeyboardPlay::SelectNext(board, forward, amongPlaced);
+    tabbedPlaced = board.current && board.current->state == Piece::Placed ? chosen : 0;
+    tabbedAt = changes;
+    return chosen;
+}
+
 void PlaySession::Drag(float dx, float dy)
 {
     ++changes;

@@ -88,6 +88,11 @@ public:
     bool MoveUnderWay() const { return holding || TurningOver(); }
     // Gather Pieces: the loose pieces back into area, as one move.
     void Gather(const VisibleArea& area);
+    // Tab and Shift+Tab: the next (or previous) piece becomes current
+    // (KeyboardPlay::SelectNext); returns its number. Once Tab has chosen a
+    // placed piece, it goes on through the placed ones while nothing else
+    // happens; a piece the player placed sends it on to the next one to place.
+    int SelectNext(bool forward);
 
     // The scripted operations.
     // Board::Drag, within the open move, which it begins.
@@ -129,6 +134,9 @@ private:
     bool holding = false;
     std::array<bool, 2> turning{false, false};
     std::uint64_t changes = 0;
+    // The placed piece Tab chose last (0: none), and the count of changes then.
+    int tabbedPlaced = 0;
+    std::uint64_t tabbedAt = 0;
 };
 
 }  // namespace ostrel

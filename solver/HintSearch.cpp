@@ -1,6 +1,9 @@
 #include "solver/HintSearch.h"
 
+#include <map>
+
 #include "solver/PositionSolver.h"
+#include "solver/Shape.h"
 
 namespace ostrel {
 
@@ -17,6 +20,61 @@ bool AllCovered(const BoardSnapshot& snapshot)
 Move CurrentPlace(const BoardSnapshot::PieceInfo& piece)
 {
     return Move{piece.number, piece.x, piece.y, piece.flipX, piece.flipY, piece.cover};
+}
+
+int TurnsFrom(const BoardSnapshot::PieceInfo& piece, bool flipX, bool flipY)
+{
+    return (flipX != piece.flipX ? 1 : 0) + (flipY != piece.flipY ? 1 : 0);
+}
+
+// The move onto the same trias with the fewest turn-overs from the way the
+// piece lies now: a piece symmetric left to right that fits turned over both
+// ways fits turned over top to bottom alone as well.
+Move WithFewestTurnOvers(const BoardSnapshot& snapshot, const Move& move)
+{
+    const BoardSnapshot::PieceInfo* piece = snapshot.FindPiece(move.piece);
+    if (!piece || piece->parts.empty() || piece->parts.size() != move.trias.size())
+        return move;
+    std::vector<Cell> parts, target;
+    std::map<Cell, const BoardSnapshot::TriaInfo*> trias;
+    for (int index : piece->parts) {
+        const BoardSnapshot::TriaInfo* t = snapshot.FindTria(index);
+        if (!t)
+            return move;
+        parts.push_back(t->cell);
+    }
+    for (int index : move.trias) {
+        const BoardSnapshot::TriaInfo* t = snapshot.FindTria(index);
+        if (!t)
+            return move;
+        target.push_back(t->cell);
+        trias[t->cell] = t;
+    }
+    const Shape goal(target);
+    Move best = move;
+    int fewest = TurnsFrom(*piece, move.flipX, move.flipY);
+    for (bool flipX : {piece->flipX, !piece->flipX}) {
+        for (bool flipY : {piece->flipY, !piece->flipY}) {
+            if (TurnsFrom(*piece, flipX, flipY) >= fewest)
+                continue;
+            const Shape turned = Shape(parts).Transformed(Lattice::TurnOverSymmetry(flipX, flipY));
+            if (turned.Canonical() != goal.Canonical())
+                continue;
+            // Turned so, each part lands on the goal's trias once shifted.
+            const Cell from = turned.CanonicalShift(), to = goal.CanonicalShift();
+            const Shape landed = turned.Translated(Cell{from.x - to.x, from.y - to.y});
+            Move other{move.piece, 0, 0, flipX, flipY, {}};
+            for (Cell c : landed.Cells())
+                other.trias.push_back(trias.at(c)->index);
+            // The parts lie at location + offset, mirrored by the turn-overs.
+            const BoardSnapshot::TriaInfo& first = *trias.at(landed.Cells().front());
+            other.x = first.x - piece->offsetsX.front() * (flipX ? -1.0f : 1.0f);
+            other.y = first.y - piece->offsetsY.front() * (flipY ? -1.0f : 1.0f);
+            best = std::move(other);
+            fewest = TurnsFrom(*piece, flipX, flipY);
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -69,6 +127,7 @@ HintSearch::Hint HintSearch::Find(const BoardSnapshot& snapshot, int number, con
         for (const Move& m : result.moves)
             if (piece && m.piece == piece->number)
                 hint.move = m;
+        hint.move = WithFewestTurnOvers(snapshot, hint.move);
         return hint;
     }
 

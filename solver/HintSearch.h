@@ -25,7 +25,7 @@ public:
     };
     struct Hint {
         Kind kind = Kind::Stopped;
-        Move move;
+        Move move;  // turned over as few times as fit, from the way the piece lies
         int lift = 0;
         // Lift only: whether lifting that one piece is enough for a solution
         // (otherwise more pieces must go; lift is the first of them).

@@ -68,6 +68,53 @@ TEST(Welcome, TheFirstStartShowsTheCardUntilAClickAndNoLaterStartDoes)
         const QImage without = view.grabFramebuffer();
         EXPECT_GT(PixelsDiffering(withCard, without), withCard.width() * withCard.height() / 20);
         EXPECT_EQ(StoredInt(QStringLiteral("user/welcome_shown")), 1);
+        // That click did nothing else: piece 1 is still current, and the H
+        // the card names gives its hint.
+        Board& board = run.TheBoard();
+        ASSERT_NE(board.current, nullptr);
+        EXPECT_EQ(board.current->number, 1);
+        EXPECT_EQ(board.current->selected, 1);
+        run.Key(Qt::Key_H);
+        EXPECT_TRUE(WaitUntil([&] {
+            return run.Frame().GetStatusBar().currentMessage().startsWith(QLatin1String("Piece 1 fits the outline"));
+        })) << run.Frame().GetStatusBar().currentMessage().toStdString();
+
+        // A click on the card only takes it away too; one on a piece beside
+        // the card takes that piece as well.
+        const double ratio = view.devicePixelRatioF();
+        auto onCard = [&](QPointF at) { return view.WelcomeArea().contains((at * ratio).toPoint()); };
+        run.Command(ID_HELP_HOW_TO_PLAY);
+        ASSERT_TRUE(WaitUntil([&] { return !view.WelcomeArea().isEmpty(); }));
+        QPointF beside;
+        int besideNumber = 0;
+        for (Piece* piece : board.pieces) {
+            for (Tria* part : piece->parts) {
+                const QPointF at = run.PartOnScreen(*piece, *part);
+                if (!besideNumber && piece->number != 1 && view.rect().contains(at.toPoint()) && !onCard(at)) {
+                    beside = at;
+                    besideNumber = piece->number;
+                }
+            }
+        }
+        ASSERT_NE(besideNumber, 0) << "no piece shows beside the card";
+        struct Case {
+            QPointF at;
+            int current;  // after the click
+        };
+        const Case cases[] = {{QPointF(view.width() / 2.0, view.height() / 2.0), 1}, {beside, besideNumber}};
+        for (const Case& c : cases) {
+            if (!view.WelcomeShown())
+                run.Command(ID_HELP_HOW_TO_PLAY);
+            ASSERT_TRUE(view.WelcomeShown());
+            EXPECT_EQ(onCard(c.at), c.current == 1);
+            const Vec3 was = board.PieceAt(c.current)->location;
+            run.Press(c.at);
+            run.Release(c.at);
+            EXPECT_FALSE(view.WelcomeShown());
+            ASSERT_NE(board.current, nullptr);
+            EXPECT_EQ(int(board.current->number), c.current);
+            EXPECT_EQ(board.PieceAt(c.current)->location.x, was.x) << "a click moves nothing";
+        }
         run.prompter.answers = {false};
         run.Quit();
     }

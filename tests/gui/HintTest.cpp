@@ -146,9 +146,9 @@ TEST_F(Hint, OutlinesWhereTheCurrentPieceGoesUntilTheNextMove)
 
 TEST_F(Hint, TheMessageSaysHowToTurnThePieceAndFollowingItPlacesIt)
 {
-    // Piece 1 of the first level, turned over beforehand in each of the four
-    // ways: the message names the turns still needed, and doing what it says
-    // puts the piece on the outline.
+    // Piece 3 of the first level (which no turn-over maps onto itself),
+    // turned over beforehand in each of the four ways: the message names the
+    // turns still needed, and doing what it says puts the piece on the outline.
     const int turnsBefore[][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     std::set<QString> messages;
     for (const auto& before : turnsBefore) {
@@ -156,8 +156,8 @@ TEST_F(Hint, TheMessageSaysHowToTurnThePieceAndFollowingItPlacesIt)
         run.View().Loader().StartLevel(137);
         ASSERT_TRUE(run.WaitSettled());
         Board& board = run.TheBoard();
-        Piece* piece = board.PieceAt(1);
-        run.Release(run.GrabPiece(1));
+        Piece* piece = board.PieceAt(3);
+        run.Release(run.GrabPiece(3));
         ASSERT_EQ(board.current, piece);
         if (before[0])
             run.TurnOver(Qt::Key_Left);
@@ -167,7 +167,7 @@ TEST_F(Hint, TheMessageSaysHowToTurnThePieceAndFollowingItPlacesIt)
         run.Key(Qt::Key_H);
         ASSERT_TRUE(WaitUntil([&] { return Showing(); }));
         const QString message = Status().currentMessage();
-        const QString prefix = QStringLiteral("Piece 1 fits the outline ");
+        const QString prefix = QStringLiteral("Piece 3 fits the outline ");
         ASSERT_TRUE(message.startsWith(prefix)) << message.toStdString();
         const QString how = message.mid(prefix.size());
         messages.insert(how);
@@ -188,7 +188,7 @@ TEST_F(Hint, TheMessageSaysHowToTurnThePieceAndFollowingItPlacesIt)
         // trias in the order of the parts.
         const Tria* goal = board.TriaAt(outline.front());
         ASSERT_NE(goal, nullptr);
-        const QPointF from = run.GrabPiece(1);
+        const QPointF from = run.GrabPiece(3);
         const QPointF shift = run.Screen(goal->x, goal->y) - run.PartOnScreen(*piece, *piece->parts.At(0));
         for (int i = 1; i <= 5; ++i)
             run.MoveTo(from + shift * (i / 5.0));

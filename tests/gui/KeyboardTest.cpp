@@ -114,6 +114,15 @@ TEST_F(PlayKeyboard, TabAndShiftTabGoThroughTheLoosePiecesThenThePlacedOnes)
         EXPECT_EQ(Current(), c.expected);
         EXPECT_EQ(board.current->selected, 1);
     }
+    // Once the player has placed a piece, Tab goes on to the next one still
+    // to place; from there through the rest, then the placed ones.
+    run.PutPieceHome(1);
+    ASSERT_EQ(Current(), 1);
+    ASSERT_EQ(board.PieceAt(1)->state, Piece::Placed);
+    for (int expected : {3, 4, 5, 1, 2, 3}) {
+        run.Key(Qt::Key_Tab);
+        EXPECT_EQ(Current(), expected);
+    }
     // The focus stays in the game view.
     EXPECT_TRUE(run.View().hasFocus());
 }

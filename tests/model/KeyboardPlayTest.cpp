@@ -2,13 +2,27 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "document/PuzzleReader.h"
 #include "model/Board.h"
 #include "model/BoardFixture.h"
 #include "model/KeyboardPlay.h"
+#include "model/PlaySession.h"
 
 using namespace ostrel;
+
+namespace {
+
+// Drags the current piece onto its home and drops it there.
+void PlaceCurrent(PlaySession& session)
+{
+    Piece* p = session.GetBoard().current;
+    session.Drag(p->HomeCentre().x - p->location.x, p->HomeCentre().y - p->location.y);
+    session.Drop();
+}
+
+}  // namespace
 
 TEST(KeyboardPlay, TabGoesThroughTheLoosePiecesThenThePlacedOnes)
 {
@@ -18,30 +32,94 @@ TEST(KeyboardPlay, TabGoesThroughTheLoosePiecesThenThePlacedOnes)
     for (int i = 0; i < 5; ++i)
         test::AddPiece(board, {1 + i}, 3.0f + float(i), 5.0f);
     // Pieces 2 and 4 placed on their homes.
+    PlaySession session(board);
     for (int number : {2, 4}) {
         board.SelectPiece(number);
-        Piece* p = board.current;
-        board.Drag(p->HomeCentre().x - p->location.x, p->HomeCentre().y - p->location.y);
-        board.Drop();
-        ASSERT_EQ(p->state, Piece::Placed);
+        PlaceCurrent(session);
+        ASSERT_EQ(board.current->state, Piece::Placed);
     }
-    EXPECT_EQ(KeyboardPlay::TabOrder(board), (std::vector<int>{1, 3, 5, 2, 4}));
+    EXPECT_EQ(KeyboardPlay::TabOrder(board, true), (std::vector<int>{1, 3, 5, 2, 4}));
 
     struct Case {
         int current;  // 0: none
+        bool amongPlaced;
         bool forward;
         int expected;
     };
     const Case cases[] = {
-        {0, true, 1}, {0, false, 4}, {1, true, 3}, {5, true, 2}, {4, true, 1}, {1, false, 4}, {2, false, 5},
+        // From a loose piece, or none, the loose ones first, then the placed ones.
+        {0, false, true, 1},
+        {0, false, false, 4},
+        {1, false, true, 3},
+        {3, false, true, 5},
+        {5, false, true, 2},
+        {1, false, false, 4},
+        // Going through the placed ones, then round to the loose ones.
+        {2, true, true, 4},
+        {4, true, true, 1},
+        {2, true, false, 5},
+        {4, true, false, 2},
+        // From a piece the player has placed, on to the loose ones about it.
+        {2, false, true, 3},
+        {2, false, false, 1},
+        {4, false, true, 5},
+        {4, false, false, 3},
     };
     for (const Case& c : cases) {
         board.SelectPiece(c.current ? c.current : Board::kDeselectAll);
-        EXPECT_EQ(KeyboardPlay::SelectNext(board, c.forward), c.expected)
-            << "from " << c.current << (c.forward ? " forward" : " back");
+        EXPECT_EQ(KeyboardPlay::SelectNext(board, c.forward, c.amongPlaced), c.expected)
+            << "from " << c.current << (c.amongPlaced ? " among the placed" : "") << (c.forward ? " forward" : " back");
         ASSERT_NE(board.current, nullptr);
         EXPECT_EQ(int(board.current->number), c.expected);
         EXPECT_EQ(board.current->selected, 1);
+    }
+
+    // Every piece placed: Tab goes round them all.
+    for (int number : {1, 3, 5}) {
+        board.SelectPiece(number);
+        PlaceCurrent(session);
+    }
+    board.SelectPiece(5);
+    EXPECT_EQ(KeyboardPlay::SelectNext(board, true), 1);
+    EXPECT_EQ(KeyboardPlay::SelectNext(board, true, true), 2);
+}
+
+// The session knows whether Tab itself chose the placed current piece: only
+// then does Tab go on through the placed ones.
+TEST(KeyboardPlay, AfterAPieceIsPlacedTabGoesOnToTheNextOneToPlace)
+{
+    Board board;
+    board.Build(6, 4, 12.0f);
+    for (int i = 0; i < 5; ++i)
+        test::AddPiece(board, {1 + i}, 3.0f + float(i), 5.0f);
+    PlaySession session(board);
+    board.SelectPiece(Board::kDeselectAll);
+
+    // "tab", "back": Tab, Shift+Tab; "place": the current piece onto its
+    // home; "undo": Edit > Undo.
+    struct Step {
+        const char* action;
+        int current;  // after it
+    };
+    const Step steps[] = {
+        {"tab", 1},   {"tab", 2},  {"tab", 3},  {"place", 3}, {"tab", 4},  {"back", 2},  // placed: 3
+        {"place", 2}, {"tab", 4},  {"tab", 5},  {"tab", 2},   {"tab", 3},  {"tab", 1},   // placed: 2, 3
+        {"place", 1}, {"tab", 4},  {"tab", 5},  {"tab", 1},   {"tab", 2},                // placed: 1, 2, 3
+        {"back", 1},  {"back", 5}, {"back", 4}, {"back", 3},  {"undo", 1}, {"tab", 4},
+        {"back", 1},  {"back", 3}, {"back", 2}, {"back", 5},  // placed: 2, 3
+    };
+    int i = 0;
+    for (const Step& step : steps) {
+        const std::string action = step.action;
+        if (action == "tab" || action == "back")
+            EXPECT_EQ(session.SelectNext(action == "tab"), step.current) << "step " << i;
+        else if (action == "place")
+            PlaceCurrent(session);
+        else if (action == "undo")
+            session.Undo();
+        ASSERT_NE(board.current, nullptr) << "step " << i;
+        EXPECT_EQ(int(board.current->number), step.current) << "step " << i;
+        ++i;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Levels.h"
 #include "SpoiltPosition.h"
 #include "solver/HintSearch.h"
+#include "solver/Shape.h"
 
 namespace ostrel::test {
 namespace {
@@ -73,6 +74,59 @@ TEST(HintSearch, NamesAPieceToLiftWhenThePlacedPiecesBlockEverySolution)
     EXPECT_EQ(moved.move.piece, spoilt.second);
     ASSERT_TRUE(SolutionPlayer::Play(spoilt.board, moved.move));
     EXPECT_TRUE(PositionSolver(BoardSnapshot::Take(spoilt.board)).Solve(ExactCover::Limits{}).Solvable());
+}
+
+// A piece symmetric left to right is never told to turn over left to right,
+// one symmetric top to bottom never top to bottom, one that a half turn maps
+// onto itself never both ways, however it lies: the hint names the fewest
+// turn-overs, and following it places the piece.
+TEST(HintSearch, NamesTheFewestTurnOversThatMakeThePieceFit)
+{
+    int symmetricX = 0, symmetricY = 0, symmetricHalfTurn = 0;
+    for (int level = kFirstLevel; level <= 143; ++level) {
+        Board loaded;
+        ASSERT_TRUE(LoadLevel(loaded, level));
+        const BoardSnapshot start = BoardSnapshot::Take(loaded);
+        for (const BoardSnapshot::PieceInfo& info : start.pieces) {
+            std::vector<Cell> cells;
+            for (int index : info.parts)
+                cells.push_back(start.FindTria(index)->cell);
+            const Shape shape(cells);
+            auto same = [&](int symmetry) { return shape.Transformed(symmetry).Canonical() == shape.Canonical(); };
+            const bool sameX = same(Lattice::kMirrorX), sameY = same(Lattice::kMirrorY);
+            const bool sameHalfTurn = same(Lattice::kHalfTurn);
+            if (!sameX && !sameY && !sameHalfTurn)
+                continue;
+            symmetricX += sameX ? 1 : 0;
+            symmetricY += sameY ? 1 : 0;
+            symmetricHalfTurn += sameHalfTurn ? 1 : 0;
+            for (int lies = 0; lies < 4; ++lies) {
+                SCOPED_TRACE(testing::Message() << "level " << level << " piece " << info.number << " lying " << lies);
+                Board board;
+                ASSERT_TRUE(LoadLevel(board, level));
+                board.SelectPiece(info.number);
+                Piece* piece = board.current;
+                if (piece->flipX.IsFlipped() != bool(lies & 1))
+                    while (board.FlipStepX()) {}
+                if (piece->flipY.IsFlipped() != bool(lies & 2))
+                    while (board.FlipStepY()) {}
+                const auto hint = HintSearch::Find(BoardSnapshot::Take(board), info.number);
+                ASSERT_EQ(hint.kind, HintSearch::Kind::Place);
+                ASSERT_EQ(hint.move.piece, info.number);
+                const bool turnX = hint.move.flipX != piece->flipX.IsFlipped();
+                const bool turnY = hint.move.flipY != piece->flipY.IsFlipped();
+                EXPECT_FALSE(sameX && turnX);
+                EXPECT_FALSE(sameY && turnY);
+                EXPECT_FALSE(sameHalfTurn && turnX && turnY);
+                EXPECT_TRUE(SolutionPlayer::Play(board, hint.move));
+                EXPECT_TRUE(PositionSolver(BoardSnapshot::Take(board)).Solve(ExactCover::Limits{}).Solvable());
+            }
+        }
+    }
+    // The levels hold pieces of each kind, so that each was asked about.
+    EXPECT_GT(symmetricX, 0);
+    EXPECT_GT(symmetricY, 0);
+    EXPECT_GT(symmetricHalfTurn, 0);
 }
 
 TEST(HintSearch, SaysWhenNoSolutionExistsAtAll)
