@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 
+#include "BaselineTilingSearch.h"
 #include "document/PuzzleReader.h"
 #include "model/Board.h"
 #include "model/Levels.h"
@@ -101,6 +102,32 @@ void BM_RhombusTilings_TilingSearch(benchmark::State& state)
     Rates(state, result.search.total, result.search.solutions);
 }
 BENCHMARK(BM_RhombusTilings_TilingSearch)->Unit(benchmark::kMillisecond);
+
+// The same count by the tiling search as it was before its speed-ups, set up
+// as TilingProblem::Solve sets up its search: the ratio of the two is the
+// speed-up, measured in one run.
+void BM_RhombusTilings_BaselineTilingSearch(benchmark::State& state)
+{
+    TilingProblem problem = HexiamondRhombus();
+    const std::vector<int>& fillOrder = problem.FillOrder();
+    ExactCover::Result result;
+    std::vector<int> cells;
+    for (auto _ : state) {
+        BaselineTilingSearch search(int(problem.Region().size()), problem.Pieces());
+        for (const TilingProblem::Placement& placement : problem.Placements()) {
+            cells.clear();
+            for (int cell : placement.regionCells)
+                cells.push_back(fillOrder[std::size_t(cell)]);
+            search.AddPlacement(placement.piece, cells);
+        }
+        result = search.Search(ExactCover::Limits{0, 0, nullptr});
+        benchmark::DoNotOptimize(result.solutions);
+    }
+    if (result.solutions != 624)
+        state.SkipWithError("the rhombus has 624 tilings");
+    Rates(state, result.total, result.solutions);
+}
+BENCHMARK(BM_RhombusTilings_BaselineTilingSearch)->Unit(benchmark::kMillisecond);
 
 // Under the name earlier measurements were recorded by.
 BENCHMARK(BM_RhombusTilings_TilingSearch)->Name("HexiamondRhombusAll")->Unit(benchmark::kMillisecond);

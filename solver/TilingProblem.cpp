@@ -4,6 +4,7 @@
 #include <numeric>
 #include <set>
 
+#include "solver/TilingClasses.h"
 #include "solver/TilingSearch.h"
 
 namespace ostrel {
@@ -146,25 +147,70 @@ std::vector<int> TilingProblem::ByPiece(const std::vector<int>& rows) const
     return out;
 }
 
+ExactCover::Result TilingProblem::Search(const TilingClasses* classes, const ExactCover::Limits& limits,
+                                         const ExactCover::Visitor& visit, std::atomic<double>* share)
+{
+    TilingSearch search(int(region.size()), int(pieces.size()));
+    search.SetProgress(share);
+    std::vector<int> cells, numbers;
+    for (std::size_t p = 0; p < placements.size(); ++p) {
+        if (classes && !classes->Keeps(int(p)))
+            continue;
+        cells.clear();
+        for (int cell : placements[p].regionCells)
+            cells.push_back(fillOrder[std::size_t(cell)]);
+        search.AddPlacement(placements[p].piece, cells);
+        numbers.push_back(int(p));
+    }
+    // Rows as placement numbers.
+    std::vector<int> rows;
+    auto asPlacements = [&](const std::vector<int>& chosen) -> const std::vector<int>& {
+        rows.clear();
+        for (int k : chosen)
+            rows.push_back(numbers[std::size_t(k)]);
+        return rows;
+    };
+    ExactCover::Visitor rowVisitor;
+    if (visit)
+        rowVisitor = [&](const std::vector<int>& chosen) { return visit(asPlacements(chosen)); };
+    ExactCover::Result result = search.Search(limits, rowVisitor);
+    result.first = std::vector<int>(asPlacements(result.first));
+    return result;
+}
+
 TilingProblem::Result TilingProblem::Solve(const ExactCover::Limits& limits, const Visitor& visit)
 {
     Result out;
     if (!AreaMatches())
         return out;
     Placements();
-    TilingSearch search(int(region.size()), int(pieces.size()));
-    search.SetProgress(progress);
-    std::vector<int> cells;
-    for (const Placement& placement : placements) {
-        cells.clear();
-        for (int cell : placement.regionCells)
-            cells.push_back(fillOrder[std::size_t(cell)]);
-        search.AddPlacement(placement.piece, cells);
-    }
     ExactCover::Visitor rowVisitor;
     if (visit)
         rowVisitor = [&](const std::vector<int>& rows) { return visit(ByPiece(rows)); };
-    out.search = search.Search(limits, rowVisitor);
+    // Counting every tiling without looking at them: the first tiling as the
+    // plain search finds it, then the count a class of symmetric tilings at
+    // a time.
+    const TilingClasses classes = visit || limits.maxSolutions ? TilingClasses() : TilingClasses(*this);
+    if (classes.Symmetries() == 1) {
+        out.search = Search(nullptr, limits, rowVisitor, progress);
+    } else {
+        out.search = Search(nullptr, ExactCover::Limits{1, limits.maxNodes, limits.cancel}, nullptr, nullptr);
+        const std::uint64_t used = out.search.total.nodes;
+        if (out.search.outcome == ExactCover::Outcome::SolutionLimit) {
+            if (limits.maxNodes && used >= limits.maxNodes) {
+                out.search.outcome = ExactCover::Outcome::NodeLimit;
+            } else {
+                const ExactCover::Result counted = Search(
+                    &classes, ExactCover::Limits{0, limits.maxNodes ? limits.maxNodes - used : 0, limits.cancel},
+                    nullptr, progress);
+                out.search.outcome = counted.outcome;
+                out.search.solutions = std::max<std::uint64_t>(1,
+                                                               counted.solutions * std::uint64_t(classes.Symmetries()));
+                out.search.total.nodes += counted.total.nodes;
+                out.search.total.updates += counted.total.updates;
+            }
+        }
+    }
     if (out.search.solutions > 0)
         out.first = ByPiece(out.search.first);
     return out;

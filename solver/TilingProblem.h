@@ -16,6 +16,8 @@
 
 namespace ostrel {
 
+class TilingClasses;
+
 class TilingProblem {
 public:
     enum class Moves {
@@ -46,6 +48,9 @@ public:
     // The region's index of a cell; -1 outside.
     int RegionIndex(Cell c) const;
     bool AreaMatches() const;
+    // Where the search fills each region cell, by region index: its cells
+    // are numbered row by row of the lattice.
+    const std::vector<int>& FillOrder() const { return fillOrder; }
 
     struct Result {
         ExactCover::Result search;  // rows are placement numbers
@@ -53,7 +58,10 @@ public:
     };
     // Called with each solution's placement of each piece; false stops.
     using Visitor = std::function<bool(const std::vector<int>& placementByPiece)>;
-    // No search at all when the pieces' area is not the region's.
+    // No search at all when the pieces' area is not the region's. Counting
+    // every tiling without a visitor counts them a class of symmetric
+    // tilings at a time (TilingClasses): the same count and the same first
+    // tiling, less work.
     Result Solve(const ExactCover::Limits& limits, const Visitor& visit = nullptr);
     // Where Solve keeps the share of its search walked (TilingSearch::SetProgress).
     void SetProgress(std::atomic<double>* share) { progress = share; }
@@ -64,6 +72,9 @@ public:
     std::unique_ptr<ExactCover> AsExactCover();
 
 private:
+    // The tiling search over the placements the classes keep (all without).
+    ExactCover::Result Search(const TilingClasses* classes, const ExactCover::Limits& limits,
+                              const ExactCover::Visitor& visit, std::atomic<double>* share);
     void BuildPlacements();
     std::vector<int> ByPiece(const std::vector<int>& rows) const;
 

@@ -1,10 +1,11 @@
 // TilingSearch: an exact cover made for tilings. Every placement covers a set
 // of region cells with one piece; a solution uses each piece once and covers
-// each cell once. The filled cells are a bit mask, a placement is a short list
-// of masked words, and the search always fills the first empty cell, trying
-// only the placements whose first cell that is: placing and lifting a piece
-// cost a few word operations. Limits, work and result are those of
-// ExactCover, so the two can stand in for each other.
+// each cell once. The filled cells are a bit board, each placement a bit board
+// of its own kept beside the others of its piece and first cell, and the
+// search always fills the first empty cell, trying only the placements whose
+// first cell that is: testing, placing and lifting a piece cost a few word
+// operations. Limits, work and result are those of ExactCover, so the two
+// can stand in for each other.
 #pragma once
 
 #include <atomic>
@@ -42,35 +43,40 @@ public:
     void SetProgress(std::atomic<double>* share) { progress = share; }
 
 private:
-    struct Word {
-        int index;
-        std::uint64_t bits;
-    };
     struct Placement {
         int piece;
-        int firstWord;  // into words
-        int wordCount;
-        int firstCell;
+        int firstCell;  // into cells, sorted from there
+        int cellCount;
     };
 
     void Prepare();
+    template <int kWords>
     void Recurse(int from);
-    bool ShouldStop();
+    template <int kWords>
+    bool Fits(const std::uint64_t* mask) const;
+    template <int kWords>
+    void Flip(const std::uint64_t* mask);
+    template <int kWords>
     int CountFitting(int cell) const;
+    template <int kWords>
+    void Run();
+    bool ShouldStop();
     void ReportProgress();
     int FirstEmpty(int from) const;
-    bool Fits(const Placement& p) const;
-    void Flip(const Placement& p);
 
     int cellCount;
     int pieceCount;
+    int wordCount;  // of a bit board over the cells
     std::vector<Placement> placements;
-    std::vector<Word> words;
+    std::vector<int> cells;
 
-    // Built by Prepare: the placements of piece q whose first cell is c are
-    // byRun[runStarts[c * pieceCount + q] .. runStarts[c * pieceCount + q + 1]).
+    // Built by Prepare, in runs by first cell and piece: the placements of
+    // piece q whose first cell is c are entries runStarts[c * pieceCount + q]
+    // .. runStarts[c * pieceCount + q + 1], entry k being placement
+    // numbers[k] with the bit board masks[k * wordCount ..].
     std::vector<int> runStarts;
-    std::vector<int> byRun;
+    std::vector<int> numbers;
+    std::vector<std::uint64_t> masks;
     bool prepared = false;
 
     // State of one Search.
