@@ -66,13 +66,6 @@ TilingProblem::TilingProblem(const std::vector<Cell>& cells, Moves moveSet) : mo
         fillOrder[std::size_t(byPosition[k])] = int(k);
 }
 
-int TilingProblem::RegionIndex(Cell c) const
-{
-    if (c.x < minX || c.y < minY || c.x >= minX + width || c.y >= minY + height)
-        return -1;
-    return grid[std::size_t(c.y - minY) * std::size_t(width) + std::size_t(c.x - minX)];
-}
-
 int TilingProblem::AddPiece(const Shape& parts)
 {
     if (parts.Size() == 0)
@@ -98,12 +91,37 @@ const std::vector<TilingProblem::Placement>& TilingProblem::Placements()
 {
     if (!built)
         BuildPlacements();
+    if (!listed) {
+        placements.clear();
+        placements.reserve(places.size());
+        for (int k = 0; k < int(places.size()); ++k)
+            placements.push_back(PlacementAt(k));
+        listed = true;
+    }
     return placements;
+}
+
+int TilingProblem::PlacementCount()
+{
+    if (!built)
+        BuildPlacements();
+    return int(places.size());
+}
+
+TilingProblem::Placement TilingProblem::PlacementAt(int number)
+{
+    if (!built)
+        BuildPlacements();
+    const Place& place = places[std::size_t(number)];
+    const auto cells = placeCells.begin() + place.first;
+    return Placement{place.piece, place.symmetry, place.shift, std::vector<int>(cells, cells + place.count)};
 }
 
 void TilingProblem::BuildPlacements()
 {
-    placements.clear();
+    places.clear();
+    placeCells.clear();
+    listed = false;
     built = true;
     std::vector<int> symmetries;
     if (moves == Moves::TurnOvers) {
@@ -118,22 +136,33 @@ void TilingProblem::BuildPlacements()
             const Shape image = pieces[std::size_t(p)].Transformed(s);
             if (!images.insert(image.Canonical()).second)
                 continue;
-            // Anchor the image's least cell on every region tria of its orientation.
+            // Anchor the image's least cell on every region tria of its
+            // orientation; where the image's bounds leave the region's, it
+            // cannot fit.
             const Cell least = *std::min_element(image.Cells().begin(), image.Cells().end());
+            int left = 0, right = 0, below = 0, above = 0;
+            for (Cell c : image.Cells()) {
+                left = std::min(left, c.x - least.x);
+                right = std::max(right, c.x - least.x);
+                below = std::min(below, c.y - least.y);
+                above = std::max(above, c.y - least.y);
+            }
             for (Cell target : region) {
-                if (Lattice::IsUp(target) != Lattice::IsUp(least))
+                if (Lattice::IsUp(target) != Lattice::IsUp(least) || target.x + left < minX ||
+                    target.x + right >= minX + width || target.y + below < minY || target.y + above >= minY + height)
                     continue;
                 const Cell shift{target.x - least.x, target.y - least.y};
-                Placement placement{p, s, shift, {}};
-                placement.regionCells.reserve(image.Cells().size());
+                const std::size_t first = placeCells.size();
                 for (Cell c : image.Cells()) {
                     const int at = RegionIndex(Cell{c.x + shift.x, c.y + shift.y});
                     if (at < 0)
                         break;
-                    placement.regionCells.push_back(at);
+                    placeCells.push_back(at);
                 }
-                if (placement.regionCells.size() == image.Cells().size())
-                    placements.push_back(std::move(placement));
+                if (placeCells.size() - first == image.Cells().size())
+                    places.push_back(Place{p, s, shift, int(first), image.Size()});
+                else
+                    placeCells.resize(first);
             }
         }
     }
@@ -143,7 +172,7 @@ std::vector<int> TilingProblem::ByPiece(const std::vector<int>& rows) const
 {
     std::vector<int> out(pieces.size(), -1);
     for (int row : rows)
-        out[std::size_t(placements[std::size_t(row)].piece)] = row;
+        out[std::size_t(places[std::size_t(row)].piece)] = row;
     return out;
 }
 
@@ -152,14 +181,16 @@ ExactCover::Result TilingProblem::Search(const TilingClasses* classes, const Exa
 {
     TilingSearch search(int(region.size()), int(pieces.size()));
     search.SetProgress(share);
+    search.Reserve(int(places.size()));
     std::vector<int> cells, numbers;
-    for (std::size_t p = 0; p < placements.size(); ++p) {
+    numbers.reserve(places.size());
+    for (std::size_t p = 0; p < places.size(); ++p) {
         if (classes && !classes->Keeps(int(p)))
             continue;
-        cells.clear();
-        for (int cell : placements[p].regionCells)
-            cells.push_back(fillOrder[std::size_t(cell)]);
-        search.AddPlacement(placements[p].piece, cells);
+        cells.resize(std::size_t(places[p].count));
+        for (int c = 0; c < places[p].count; ++c)
+            cells[std::size_t(c)] = fillOrder[std::size_t(placeCells[std::size_t(places[p].first + c)])];
+        search.AddPlacement(places[p].piece, cells.data(), places[p].count);
         numbers.push_back(int(p));
     }
     // Rows as placement numbers.
@@ -183,7 +214,8 @@ TilingProblem::Result TilingProblem::Solve(const ExactCover::Limits& limits, con
     Result out;
     if (!AreaMatches())
         return out;
-    Placements();
+    if (!built)
+        BuildPlacements();
     ExactCover::Visitor rowVisitor;
     if (visit)
         rowVisitor = [&](const std::vector<int>& rows) { return visit(ByPiece(rows)); };
@@ -218,14 +250,15 @@ TilingProblem::Result TilingProblem::Solve(const ExactCover::Limits& limits, con
 
 std::unique_ptr<ExactCover> TilingProblem::AsExactCover()
 {
-    Placements();
+    if (!built)
+        BuildPlacements();
     const int pieceCount = int(pieces.size());
     auto cover = std::make_unique<ExactCover>(pieceCount + int(region.size()));
     std::vector<int> columns;
-    for (const Placement& placement : placements) {
-        columns.assign(1, placement.piece);
-        for (int cell : placement.regionCells)
-            columns.push_back(pieceCount + cell);
+    for (const Place& place : places) {
+        columns.assign(1, place.piece);
+        for (int c = 0; c < place.count; ++c)
+            columns.push_back(pieceCount + placeCells[std::size_t(place.first + c)]);
         cover->AddRow(columns);
     }
     return cover;

@@ -42,11 +42,19 @@ public:
     // Every placement of every piece inside the region; images that cover the
     // same trias count once (the first symmetry in the move set's order).
     const std::vector<Placement>& Placements();
+    // The same one at a time, without making the whole list.
+    int PlacementCount();
+    Placement PlacementAt(int number);
 
     const std::vector<Cell>& Region() const { return region; }
     int Pieces() const { return int(pieces.size()); }
     // The region's index of a cell; -1 outside.
-    int RegionIndex(Cell c) const;
+    int RegionIndex(Cell c) const
+    {
+        if (c.x < minX || c.y < minY || c.x >= minX + width || c.y >= minY + height)
+            return -1;
+        return grid[std::size_t(c.y - minY) * std::size_t(width) + std::size_t(c.x - minX)];
+    }
     bool AreaMatches() const;
     // Where the search fills each region cell, by region index: its cells
     // are numbered row by row of the lattice.
@@ -87,8 +95,21 @@ private:
     // left to right within a row.
     std::vector<int> fillOrder;
     std::vector<Shape> pieces;
-    std::vector<Placement> placements;
+    // The placements as the search reads them: placement k puts piece
+    // places[k].piece on the region cells placeCells[places[k].first ..],
+    // in the piece's part order.
+    struct Place {
+        int piece;
+        int symmetry;
+        Cell shift;
+        int first;
+        int count;
+    };
+    std::vector<Place> places;
+    std::vector<int> placeCells;
     bool built = false;
+    std::vector<Placement> placements;  // made when asked for
+    bool listed = false;
     std::atomic<double>* progress = nullptr;
 };
 

@@ -23,19 +23,36 @@ TilingSearch::TilingSearch(int cells, int pieces)
 {
 }
 
-int TilingSearch::AddPlacement(int piece, const std::vector<int>& placed)
+void TilingSearch::Reserve(int placementCount)
 {
-    if (placed.empty() || piece < 0 || piece >= pieceCount)
+    placements.reserve(std::size_t(std::max(placementCount, 0)));
+    addedMasks.reserve(std::size_t(std::max(placementCount, 0)) * std::size_t(wordCount));
+}
+
+int TilingSearch::AddPlacement(int piece, const std::vector<int>& cells)
+{
+    return AddPlacement(piece, cells.data(), int(cells.size()));
+}
+
+int TilingSearch::AddPlacement(int piece, const int* cells, int count)
+{
+    if (count <= 0 || piece < 0 || piece >= pieceCount)
         return -1;
-    const std::size_t first = cells.size();
-    cells.insert(cells.end(), placed.begin(), placed.end());
-    const auto begin = cells.begin() + std::ptrdiff_t(first);
-    std::sort(begin, cells.end());
-    if (*begin < 0 || cells.back() >= cellCount || std::adjacent_find(begin, cells.end()) != cells.end()) {
-        cells.resize(first);
-        return -1;
+    const std::size_t first = addedMasks.size();
+    addedMasks.resize(first + std::size_t(wordCount), 0);
+    std::uint64_t* mask = addedMasks.data() + first;
+    int least = cellCount;
+    for (int k = 0; k < count; ++k) {
+        const int cell = cells[k];
+        const std::uint64_t bit = cell >= 0 && cell < cellCount ? std::uint64_t(1) << (cell % kWordBits) : 0;
+        if (!bit || (mask[cell / kWordBits] & bit)) {
+            addedMasks.resize(first);  // out of range, or named twice
+            return -1;
+        }
+        mask[cell / kWordBits] |= bit;
+        least = std::min(least, cell);
     }
-    placements.push_back(Placement{piece, int(first), int(placed.size())});
+    placements.push_back(Placement{piece, least});
     prepared = false;
     return int(placements.size()) - 1;
 }
@@ -44,7 +61,7 @@ void TilingSearch::Prepare()
 {
     // Runs by first cell and piece, each in the order the placements came.
     auto run = [&](const Placement& p) {
-        return std::size_t(cells[std::size_t(p.firstCell)]) * std::size_t(pieceCount) + std::size_t(p.piece);
+        return std::size_t(p.firstCell) * std::size_t(pieceCount) + std::size_t(p.piece);
     };
     runStarts.assign(std::size_t(cellCount) * std::size_t(pieceCount) + 1, 0);
     for (const Placement& p : placements)
@@ -54,15 +71,11 @@ void TilingSearch::Prepare()
     std::vector<int> next(runStarts.begin(), runStarts.end() - 1);
     numbers.resize(placements.size());
     const std::size_t words = std::size_t(wordCount);
-    masks.assign(placements.size() * words, 0);
+    masks.resize(addedMasks.size());
     for (std::size_t p = 0; p < placements.size(); ++p) {
         const std::size_t k = std::size_t(next[run(placements[p])]++);
         numbers[k] = int(p);
-        std::uint64_t* mask = masks.data() + k * words;
-        for (int c = 0; c < placements[p].cellCount; ++c) {
-            const int cell = cells[std::size_t(placements[p].firstCell + c)];
-            mask[cell / kWordBits] |= std::uint64_t(1) << (cell % kWordBits);
-        }
+        std::copy_n(addedMasks.data() + p * words, words, masks.data() + k * words);
     }
     prepared = true;
 }

@@ -26,10 +26,14 @@ public:
     int Pieces() const { return pieceCount; }
     int Placements() const { return int(placements.size()); }
 
+    // Makes room for that many placements.
+    void Reserve(int placementCount);
+
     // Adds a placement of the piece on the given cells and returns its number
     // (from 0). Without cells, with a cell out of range or named twice, or
     // for a piece out of range: -1, and nothing added.
     int AddPlacement(int piece, const std::vector<int>& cells);
+    int AddPlacement(int piece, const int* cells, int count);
 
     // As ExactCover::Search, the rows being placement numbers: a node is one
     // placement made, an update one placement tested against the filled
@@ -45,8 +49,7 @@ public:
 private:
     struct Placement {
         int piece;
-        int firstCell;  // into cells, sorted from there
-        int cellCount;
+        int firstCell;
     };
 
     void Prepare();
@@ -68,7 +71,7 @@ private:
     int pieceCount;
     int wordCount;  // of a bit board over the cells
     std::vector<Placement> placements;
-    std::vector<int> cells;
+    std::vector<std::uint64_t> addedMasks;  // wordCount words a placement, as added
 
     // Built by Prepare, in runs by first cell and piece: the placements of
     // piece q whose first cell is c are entries runStarts[c * pieceCount + q]
