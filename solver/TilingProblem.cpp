@@ -130,6 +130,13 @@ void TilingProblem::BuildPlacements()
         for (int s = 0; s < Lattice::kSymmetries; ++s)
             symmetries.push_back(s);
     }
+    // Room for every piece in every orientation on every region tria of its
+    // kind: more than fit, but the pages not written to cost nothing.
+    std::size_t area = 0;
+    for (const Shape& piece : pieces)
+        area += std::size_t(piece.Size());
+    places.reserve(pieces.size() * symmetries.size() * region.size() / 2);
+    placeCells.reserve(area * symmetries.size() * region.size() / 2);
     for (int p = 0; p < int(pieces.size()); ++p) {
         std::set<std::vector<Cell>> images;
         for (int s : symmetries) {

@@ -70,12 +70,9 @@ void TilingSearch::Prepare()
         runStarts[r] += runStarts[r - 1];
     std::vector<int> next(runStarts.begin(), runStarts.end() - 1);
     numbers.resize(placements.size());
-    const std::size_t words = std::size_t(wordCount);
-    masks.resize(addedMasks.size());
     for (std::size_t p = 0; p < placements.size(); ++p) {
         const std::size_t k = std::size_t(next[run(placements[p])]++);
         numbers[k] = int(p);
-        std::copy_n(addedMasks.data() + p * words, words, masks.data() + k * words);
     }
     prepared = true;
 }
@@ -156,7 +153,7 @@ void TilingSearch::Recurse(int from)
             const std::uint64_t pieceBit = bits & (~bits + 1);
             const int end = runStarts[runs + piece + 1];
             for (int k = runStarts[runs + piece]; k < end; ++k) {
-                const std::uint64_t* mask = masks.data() + std::size_t(k) * words;
+                const std::uint64_t* mask = addedMasks.data() + std::size_t(numbers[std::size_t(k)]) * words;
                 ++result.total.updates;
                 if (!Fits<kWords>(mask))
                     continue;
@@ -193,7 +190,7 @@ int TilingSearch::CountFitting(int cell) const
         for (std::uint64_t bits = unusedPieces[w]; bits; bits &= bits - 1) {
             const std::size_t piece = w * kWordBits + std::size_t(std::countr_zero(bits));
             for (int k = runStarts[runs + piece]; k < runStarts[runs + piece + 1]; ++k)
-                count += Fits<kWords>(masks.data() + std::size_t(k) * words) ? 1 : 0;
+                count += Fits<kWords>(addedMasks.data() + std::size_t(numbers[std::size_t(k)]) * words) ? 1 : 0;
         }
     }
     return count;
