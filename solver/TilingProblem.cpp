@@ -113,14 +113,20 @@ TilingProblem::Placement TilingProblem::PlacementAt(int number)
     if (!built)
         BuildPlacements();
     const Place& place = places[std::size_t(number)];
-    const auto cells = placeCells.begin() + place.first;
-    return Placement{place.piece, place.symmetry, place.shift, std::vector<int>(cells, cells + place.count)};
+    const Image& image = images[std::size_t(place.image)];
+    const Cell anchor{minX + place.origin % width, minY + place.origin / width};
+    Placement out{image.piece, image.symmetry, Cell{anchor.x - image.least.x, anchor.y - image.least.y}, {}};
+    out.regionCells.reserve(std::size_t(image.count));
+    for (int part = 0; part < image.count; ++part)
+        out.regionCells.push_back(CellOf(place, part));
+    return out;
 }
 
 void TilingProblem::BuildPlacements()
 {
     places.clear();
-    placeCells.clear();
+    images.clear();
+    imageOffsets.clear();
     listed = false;
     built = true;
     std::vector<int> symmetries;
@@ -130,46 +136,41 @@ void TilingProblem::BuildPlacements()
         for (int s = 0; s < Lattice::kSymmetries; ++s)
             symmetries.push_back(s);
     }
-    // Room for every piece in every orientation on every region tria of its
-    // kind: more than fit, but the pages not written to cost nothing.
-    std::size_t area = 0;
-    for (const Shape& piece : pieces)
-        area += std::size_t(piece.Size());
-    places.reserve(pieces.size() * symmetries.size() * region.size() / 2);
-    placeCells.reserve(area * symmetries.size() * region.size() / 2);
+    std::vector<int> upCells, downCells;
+    for (int i = 0; i < int(region.size()); ++i)
+        (Lattice::IsUp(region[std::size_t(i)]) ? upCells : downCells).push_back(i);
     for (int p = 0; p < int(pieces.size()); ++p) {
-        std::set<std::vector<Cell>> images;
+        std::set<std::vector<Cell>> seen;
         for (int s : symmetries) {
             const Shape image = pieces[std::size_t(p)].Transformed(s);
-            if (!images.insert(image.Canonical()).second)
+            if (!seen.insert(image.Canonical()).second)
                 continue;
             // Anchor the image's least cell on every region tria of its
             // orientation; where the image's bounds leave the region's, it
-            // cannot fit.
+            // cannot fit, and inside them every cell has a place in the grid.
             const Cell least = *std::min_element(image.Cells().begin(), image.Cells().end());
+            const int imageNumber = int(images.size());
+            images.push_back(Image{p, s, least, int(imageOffsets.size()), image.Size()});
             int left = 0, right = 0, below = 0, above = 0;
             for (Cell c : image.Cells()) {
                 left = std::min(left, c.x - least.x);
                 right = std::max(right, c.x - least.x);
                 below = std::min(below, c.y - least.y);
                 above = std::max(above, c.y - least.y);
+                imageOffsets.push_back((c.y - least.y) * width + (c.x - least.x));
             }
-            for (Cell target : region) {
-                if (Lattice::IsUp(target) != Lattice::IsUp(least) || target.x + left < minX ||
-                    target.x + right >= minX + width || target.y + below < minY || target.y + above >= minY + height)
+            const auto offsets = imageOffsets.begin() + images.back().firstOffset;
+            for (int target : Lattice::IsUp(least) ? upCells : downCells) {
+                const Cell at = region[std::size_t(target)];
+                if (at.x + left < minX || at.x + right >= minX + width || at.y + below < minY ||
+                    at.y + above >= minY + height)
                     continue;
-                const Cell shift{target.x - least.x, target.y - least.y};
-                const std::size_t first = placeCells.size();
-                for (Cell c : image.Cells()) {
-                    const int at = RegionIndex(Cell{c.x + shift.x, c.y + shift.y});
-                    if (at < 0)
-                        break;
-                    placeCells.push_back(at);
-                }
-                if (placeCells.size() - first == image.Cells().size())
-                    places.push_back(Place{p, s, shift, int(first), image.Size()});
-                else
-                    placeCells.resize(first);
+                const int origin = (at.y - minY) * width + (at.x - minX);
+                bool fits = true;
+                for (auto o = offsets; o != imageOffsets.end() && fits; ++o)
+                    fits = grid[std::size_t(origin + *o)] >= 0;
+                if (fits)
+                    places.push_back(Place{imageNumber, origin});
             }
         }
     }
@@ -179,7 +180,7 @@ std::vector<int> TilingProblem::ByPiece(const std::vector<int>& rows) const
 {
     std::vector<int> out(pieces.size(), -1);
     for (int row : rows)
-        out[std::size_t(places[std::size_t(row)].piece)] = row;
+        out[std::size_t(PieceOf(places[std::size_t(row)]))] = row;
     return out;
 }
 
@@ -194,10 +195,11 @@ ExactCover::Result TilingProblem::Search(const TilingClasses* classes, const Exa
     for (std::size_t p = 0; p < places.size(); ++p) {
         if (classes && !classes->Keeps(int(p)))
             continue;
-        cells.resize(std::size_t(places[p].count));
-        for (int c = 0; c < places[p].count; ++c)
-            cells[std::size_t(c)] = fillOrder[std::size_t(placeCells[std::size_t(places[p].first + c)])];
-        search.AddPlacement(places[p].piece, cells.data(), places[p].count);
+        const int count = images[std::size_t(places[p].image)].count;
+        cells.resize(std::size_t(count));
+        for (int c = 0; c < count; ++c)
+            cells[std::size_t(c)] = fillOrder[std::size_t(CellOf(places[p], c))];
+        search.AddPlacement(PieceOf(places[p]), cells.data(), count);
         numbers.push_back(int(p));
     }
     // Rows as placement numbers.
@@ -263,9 +265,9 @@ std::unique_ptr<ExactCover> TilingProblem::AsExactCover()
     auto cover = std::make_unique<ExactCover>(pieceCount + int(region.size()));
     std::vector<int> columns;
     for (const Place& place : places) {
-        columns.assign(1, place.piece);
-        for (int c = 0; c < place.count; ++c)
-            columns.push_back(pieceCount + placeCells[std::size_t(place.first + c)]);
+        columns.assign(1, PieceOf(place));
+        for (int c = 0; c < images[std::size_t(place.image)].count; ++c)
+            columns.push_back(pieceCount + CellOf(place, c));
         cover->AddRow(columns);
     }
     return cover;

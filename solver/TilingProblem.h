@@ -95,18 +95,29 @@ private:
     // left to right within a row.
     std::vector<int> fillOrder;
     std::vector<Shape> pieces;
-    // The placements as the search reads them: placement k puts piece
-    // places[k].piece on the region cells placeCells[places[k].first ..],
-    // in the piece's part order.
-    struct Place {
+    // The placements as the search reads them: each image of a piece (one
+    // per orientation) as offsets into the grid, and placement k as that
+    // image laid with its least cell at grid index places[k].origin.
+    struct Image {
         int piece;
         int symmetry;
-        Cell shift;
-        int first;
+        Cell least;
+        int firstOffset;  // into imageOffsets
         int count;
     };
+    struct Place {
+        int image;
+        int origin;
+    };
+    int PieceOf(const Place& place) const { return images[std::size_t(place.image)].piece; }
+    int CellOf(const Place& place, int part) const
+    {
+        const Image& image = images[std::size_t(place.image)];
+        return grid[std::size_t(place.origin + imageOffsets[std::size_t(image.firstOffset + part)])];
+    }
+    std::vector<Image> images;
+    std::vector<int> imageOffsets;
     std::vector<Place> places;
-    std::vector<int> placeCells;
     bool built = false;
     std::vector<Placement> placements;  // made when asked for
     bool listed = false;

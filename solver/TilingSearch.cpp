@@ -39,7 +39,8 @@ int TilingSearch::AddPlacement(int piece, const int* cells, int count)
     if (count <= 0 || piece < 0 || piece >= pieceCount)
         return -1;
     const std::size_t first = addedMasks.size();
-    addedMasks.resize(first + std::size_t(wordCount), 0);
+    for (int w = 0; w < wordCount; ++w)
+        addedMasks.push_back(0);
     std::uint64_t* mask = addedMasks.data() + first;
     int least = cellCount;
     for (int k = 0; k < count; ++k) {
