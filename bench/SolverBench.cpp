@@ -88,7 +88,9 @@ void BM_RhombusTilings_ExactCoverFewestRows(benchmark::State& state)
 }
 BENCHMARK(BM_RhombusTilings_ExactCoverFewestRows)->Unit(benchmark::kMillisecond);
 
-// The solver's own search, its set-up included.
+// The solver's own count, its set-up included: the first tiling found as
+// the search finds it, then the tilings counted a class of symmetric tilings
+// at a time (TilingClasses).
 void BM_RhombusTilings_TilingSearch(benchmark::State& state)
 {
     TilingProblem problem = HexiamondRhombus();
@@ -102,6 +104,27 @@ void BM_RhombusTilings_TilingSearch(benchmark::State& state)
     Rates(state, result.search.total, result.search.solutions);
 }
 BENCHMARK(BM_RhombusTilings_TilingSearch)->Unit(benchmark::kMillisecond);
+
+// The same search shown every tiling, as a visitor asks: no classes of
+// symmetric tilings, each of the 624 found one by one.
+void BM_RhombusTilings_TilingSearchEveryTiling(benchmark::State& state)
+{
+    TilingProblem problem = HexiamondRhombus();
+    TilingProblem::Result result;
+    std::uint64_t seen = 0;
+    for (auto _ : state) {
+        seen = 0;
+        result = problem.Solve(ExactCover::Limits{0, 0, nullptr}, [&](const std::vector<int>&) {
+            ++seen;
+            return true;
+        });
+        benchmark::DoNotOptimize(result.search.solutions);
+    }
+    if (result.search.solutions != 624 || seen != 624)
+        state.SkipWithError("the rhombus has 624 tilings");
+    Rates(state, result.search.total, result.search.solutions);
+}
+BENCHMARK(BM_RhombusTilings_TilingSearchEveryTiling)->Unit(benchmark::kMillisecond);
 
 // The same count by the tiling search as it was before its speed-ups, set up
 // as TilingProblem::Solve sets up its search: the ratio of the two is the
