@@ -76,15 +76,20 @@ TEST_P(TilingCount, IsTheOneTakenBeforeTheSpeedUps)
         ASSERT_GE(problem.AddPiece(piece), 0);
     ASSERT_TRUE(problem.AreaMatches());
     std::uint64_t visited = 0;
-    const auto counted = problem.Solve(ExactCover::Limits{0, 0, nullptr}, [&](const std::vector<int>&) {
-        ++visited;
+    std::vector<int> firstSeen;
+    const auto counted = problem.Solve(ExactCover::Limits{0, 0, nullptr}, [&](const std::vector<int>& byPiece) {
+        if (++visited == 1)
+            firstSeen = byPiece;
         return true;
     });
     EXPECT_EQ(counted.search.outcome, ExactCover::Outcome::Exhausted);
     EXPECT_EQ(counted.search.solutions, c.tilings);
     EXPECT_EQ(visited, c.tilings);
-    // Counting without a visitor, and counting up to a limit, agree.
-    EXPECT_EQ(problem.Solve(ExactCover::Limits{0, 0, nullptr}).search.solutions, c.tilings);
+    // Counting without a visitor (a class of symmetric tilings at a time),
+    // and counting up to a limit, agree; the first tiling stays the first.
+    const auto unseen = problem.Solve(ExactCover::Limits{0, 0, nullptr});
+    EXPECT_EQ(unseen.search.solutions, c.tilings);
+    EXPECT_EQ(unseen.first, firstSeen);
     const std::uint64_t limit = std::max<std::uint64_t>(1, c.tilings / 2);
     const auto limited = problem.Solve(ExactCover::Limits{limit, 0, nullptr});
     EXPECT_EQ(limited.search.solutions, std::min(limit, c.tilings));
@@ -95,63 +100,71 @@ const auto kHexiamonds = [] { return Free(6); };
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, TilingCount,
-    testing::Values(CountCase{"rhombus6x6_hexiamonds", [] { return Parallelogram(6, 6); }, kHexiamonds,
-                              Moves::AllSymmetries, 624},
-                    CountCase{"rhombus6x6_hexiamonds_turnovers", [] { return Parallelogram(6, 6); }, kHexiamonds,
-                              Moves::TurnOvers, 0},
-                    CountCase{"parallelogram9x4_hexiamonds", [] { return Parallelogram(9, 4); }, kHexiamonds,
-                              Moves::AllSymmetries, 148},
-                    CountCase{"parallelogram12x3_hexiamonds", [] { return Parallelogram(12, 3); }, kHexiamonds,
-                              Moves::AllSymmetries, 0},
-                    CountCase{"parallelogram4x4_pentiamonds_tetriamonds", [] { return Parallelogram(4, 4); },
-                              [] {
-                                  return Join({Free(5), Free(4)});
-                              },
-                              Moves::AllSymmetries, 272},
-                    CountCase{"parallelogram8x2_pentiamonds_tetriamonds", [] { return Parallelogram(8, 2); },
-                              [] {
-                                  return Join({Free(5), Free(4)});
-                              },
-                              Moves::AllSymmetries, 4},
-                    CountCase{"parallelogram6x2_tetriamonds_twice", [] { return Parallelogram(6, 2); },
-                              [] {
-                                  return Join({Free(4), Free(4)});
-                              },
-                              Moves::AllSymmetries, 0},
-                    CountCase{"hexagon2_tetriamonds_twice", [] { return Hexagon(2); },
-                              [] {
-                                  return Join({Free(4), Free(4)});
-                              },
-                              Moves::AllSymmetries, 48},
-                    CountCase{"hexagon2_tetriamonds_twice_turnovers", [] { return Hexagon(2); },
-                              [] {
-                                  return Join({Free(4), Free(4)});
-                              },
-                              Moves::TurnOvers, 0},
-                    CountCase{"triangle6_six_hexiamonds", [] { return Triangle(6); },
-                              [] {
-                                  std::vector<Shape> six = Free(6);
-                                  six.resize(6);
-                                  return six;
-                              },
-                              Moves::AllSymmetries, 0},
-                    CountCase{"triangle6_tetriamonds_three_times", [] { return Triangle(6); },
-                              [] {
-                                  return Join({Free(4), Free(4), Free(4)});
-                              },
-                              Moves::AllSymmetries, 18144},
-                    CountCase{"hexagon3_nine_hexiamonds", [] { return Hexagon(3); },
-                              [] {
-                                  std::vector<Shape> nine = Free(6);
-                                  nine.resize(9);
-                                  return nine;
-                              },
-                              Moves::AllSymmetries, 1296},
-                    CountCase{"triangle4_tetriamonds_and_one_more", [] { return Triangle(4); },
-                              [] {
-                                  return Join({Free(4), {Free(4).front()}});
-                              },
-                              Moves::AllSymmetries, 0}),
+    testing::Values(
+        // Six symmetries keep a lone tria, all alike; each of the hexagon's keeps the hexagon piece.
+        CountCase{"one_tria",
+                  [] {
+                      return std::vector<Cell>{Cell{1, 1}};
+                  },
+                  [] { return Free(1); }, Moves::AllSymmetries, 1},
+        CountCase{"hexagon1_hexagon", [] { return Hexagon(1); }, [] { return std::vector<Shape>{Shape(Hexagon(1))}; },
+                  Moves::AllSymmetries, 1},
+        CountCase{"rhombus6x6_hexiamonds", [] { return Parallelogram(6, 6); }, kHexiamonds, Moves::AllSymmetries, 624},
+        CountCase{"rhombus6x6_hexiamonds_turnovers", [] { return Parallelogram(6, 6); }, kHexiamonds, Moves::TurnOvers,
+                  0},
+        CountCase{"parallelogram9x4_hexiamonds", [] { return Parallelogram(9, 4); }, kHexiamonds, Moves::AllSymmetries,
+                  148},
+        CountCase{"parallelogram12x3_hexiamonds", [] { return Parallelogram(12, 3); }, kHexiamonds,
+                  Moves::AllSymmetries, 0},
+        CountCase{"parallelogram4x4_pentiamonds_tetriamonds", [] { return Parallelogram(4, 4); },
+                  [] {
+                      return Join({Free(5), Free(4)});
+                  },
+                  Moves::AllSymmetries, 272},
+        CountCase{"parallelogram8x2_pentiamonds_tetriamonds", [] { return Parallelogram(8, 2); },
+                  [] {
+                      return Join({Free(5), Free(4)});
+                  },
+                  Moves::AllSymmetries, 4},
+        CountCase{"parallelogram6x2_tetriamonds_twice", [] { return Parallelogram(6, 2); },
+                  [] {
+                      return Join({Free(4), Free(4)});
+                  },
+                  Moves::AllSymmetries, 0},
+        CountCase{"hexagon2_tetriamonds_twice", [] { return Hexagon(2); },
+                  [] {
+                      return Join({Free(4), Free(4)});
+                  },
+                  Moves::AllSymmetries, 48},
+        CountCase{"hexagon2_tetriamonds_twice_turnovers", [] { return Hexagon(2); },
+                  [] {
+                      return Join({Free(4), Free(4)});
+                  },
+                  Moves::TurnOvers, 0},
+        CountCase{"triangle6_six_hexiamonds", [] { return Triangle(6); },
+                  [] {
+                      std::vector<Shape> six = Free(6);
+                      six.resize(6);
+                      return six;
+                  },
+                  Moves::AllSymmetries, 0},
+        CountCase{"triangle6_tetriamonds_three_times", [] { return Triangle(6); },
+                  [] {
+                      return Join({Free(4), Free(4), Free(4)});
+                  },
+                  Moves::AllSymmetries, 18144},
+        CountCase{"hexagon3_nine_hexiamonds", [] { return Hexagon(3); },
+                  [] {
+                      std::vector<Shape> nine = Free(6);
+                      nine.resize(9);
+                      return nine;
+                  },
+                  Moves::AllSymmetries, 1296},
+        CountCase{"triangle4_tetriamonds_and_one_more", [] { return Triangle(4); },
+                  [] {
+                      return Join({Free(4), {Free(4).front()}});
+                  },
+                  Moves::AllSymmetries, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every built-in level from its start, the pieces moved as a player moves them.
