@@ -190,6 +190,17 @@ ExactCover::Result TilingProblem::Search(const TilingClasses* classes, const Exa
     TilingSearch search(int(region.size()), int(pieces.size()));
     search.SetProgress(share);
     search.Reserve(int(places.size()));
+    // Every piece connected and of more than one tria: no piece can fill a
+    // tria walled in alone.
+    const bool connected = std::all_of(pieces.begin(), pieces.end(),
+                                       [](const Shape& piece) { return piece.Size() > 1 && piece.IsConnected(); });
+    if (connected) {
+        search.SetPiecesConnected(true);
+        for (std::size_t i = 0; i < region.size(); ++i)
+            for (Cell n : Lattice::Neighbours(region[i]))
+                if (const int j = RegionIndex(n); j > int(i))
+                    search.AddNeighbours(fillOrder[i], fillOrder[std::size_t(j)]);
+    }
     std::vector<int> cells, numbers;
     numbers.reserve(places.size());
     for (std::size_t p = 0; p < places.size(); ++p) {

@@ -58,6 +58,16 @@ int TilingSearch::AddPlacement(int piece, const int* cells, int count)
     return int(placements.size()) - 1;
 }
 
+void TilingSearch::AddNeighbours(int a, int b)
+{
+    if (a < 0 || b < 0 || a >= cellCount || b >= cellCount || a == b)
+        return;
+    neighbourMasks.resize(std::size_t(cellCount) * std::size_t(wordCount), 0);
+    const std::size_t words = std::size_t(wordCount);
+    neighbourMasks[std::size_t(a) * words + std::size_t(b / kWordBits)] |= std::uint64_t(1) << (b % kWordBits);
+    neighbourMasks[std::size_t(b) * words + std::size_t(a / kWordBits)] |= std::uint64_t(1) << (a % kWordBits);
+}
+
 void TilingSearch::Prepare()
 {
     // Runs by first cell and piece, each in the order the placements came.
@@ -108,6 +118,34 @@ void TilingSearch::Flip(const std::uint64_t* mask)
         filled[std::size_t(w)] ^= mask[w];
 }
 
+// With the placement made (its cells filled), is a cell beside it left
+// empty with every neighbour filled?
+template <int kWords>
+bool TilingSearch::LeavesAnIsolatedCell(const std::uint64_t* mask) const
+{
+    std::uint64_t rim[kWords ? kWords : 1] = {};
+    for (int w = 0; w < kWords; ++w) {
+        for (std::uint64_t bits = mask[w]; bits; bits &= bits - 1) {
+            const std::uint64_t* around = neighbourMasks.data() +
+                                          std::size_t(w * kWordBits + std::countr_zero(bits)) * kWords;
+            for (int v = 0; v < kWords; ++v)
+                rim[v] |= around[v];
+        }
+    }
+    for (int w = 0; w < kWords; ++w) {
+        for (std::uint64_t bits = rim[w] & ~filled[std::size_t(w)]; bits; bits &= bits - 1) {
+            const std::uint64_t* around = neighbourMasks.data() +
+                                          std::size_t(w * kWordBits + std::countr_zero(bits)) * kWords;
+            std::uint64_t open = 0;
+            for (int v = 0; v < kWords; ++v)
+                open |= around[v] & ~filled[std::size_t(v)];
+            if (!open)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool TilingSearch::ShouldStop()
 {
     if (limits->cancel && limits->cancel->load(std::memory_order_relaxed)) {
@@ -145,6 +183,8 @@ void TilingSearch::Recurse(int from)
     const std::size_t runs = std::size_t(cell) * std::size_t(pieceCount);
     const std::size_t depth = partial.size();
     const bool reports = progress && depth < kProgressLevels;
+    // Only the searches of a fixed width look for isolated cells.
+    const bool isolating = kWords && piecesConnected && !neighbourMasks.empty();
     if (reports)
         choices[depth] = Choice{0, std::max(1, CountFitting<kWords>(cell))};
     for (std::size_t w = 0; w < unusedPieces.size(); ++w) {
@@ -158,14 +198,20 @@ void TilingSearch::Recurse(int from)
                 ++result.total.updates;
                 if (!Fits<kWords>(mask))
                     continue;
-                if (ShouldStop())
+                Flip<kWords>(mask);
+                if (isolating && LeavesAnIsolatedCell<kWords>(mask)) {
+                    Flip<kWords>(mask);
+                    continue;
+                }
+                if (ShouldStop()) {
+                    Flip<kWords>(mask);
                     return;
+                }
                 ++result.total.nodes;
                 if (reports) {
                     ReportProgress();
                     ++choices[depth].at;
                 }
-                Flip<kWords>(mask);
                 unusedPieces[w] ^= pieceBit;
                 ++usedCount;
                 partial.push_back(numbers[std::size_t(k)]);

@@ -4,7 +4,8 @@
 // of its own kept beside the others of its piece and first cell, and the
 // search always fills the first empty cell, trying only the placements whose
 // first cell that is: testing, placing and lifting a piece cost a few word
-// operations. Limits, work and result are those of ExactCover, so the two
+// operations; a placement that walls in a lone empty cell is not made.
+// Limits, work and result are those of ExactCover, so the two
 // can stand in for each other.
 #pragma once
 
@@ -35,6 +36,13 @@ public:
     int AddPlacement(int piece, const std::vector<int>& cells);
     int AddPlacement(int piece, const int* cells, int count);
 
+    // Makes two cells neighbours (cells out of range are left out). With
+    // neighbours given and every piece connected and of more than one cell
+    // (SetPiecesConnected), a placement that leaves an empty cell with no
+    // empty neighbour is not made: no piece could fill that cell.
+    void AddNeighbours(int a, int b);
+    void SetPiecesConnected(bool connected) { piecesConnected = connected; }
+
     // As ExactCover::Search, the rows being placement numbers: a node is one
     // placement made, an update one placement tested against the filled
     // cells. Solutions come in the order of the first empty cell, then of
@@ -62,6 +70,8 @@ private:
     template <int kWords>
     int CountFitting(int cell) const;
     template <int kWords>
+    bool LeavesAnIsolatedCell(const std::uint64_t* mask) const;
+    template <int kWords>
     void Run();
     bool ShouldStop();
     void ReportProgress();
@@ -71,7 +81,9 @@ private:
     int pieceCount;
     int wordCount;  // of a bit board over the cells
     std::vector<Placement> placements;
-    std::vector<std::uint64_t> addedMasks;  // wordCount words a placement, as added
+    std::vector<std::uint64_t> addedMasks;      // wordCount words a placement, as added
+    std::vector<std::uint64_t> neighbourMasks;  // wordCount words a cell; empty without neighbours
+    bool piecesConnected = false;
 
     // Built by Prepare, in runs by first cell and piece: the placements of
     // piece q whose first cell is c are entries runStarts[c * pieceCount + q]
