@@ -1,12 +1,12 @@
 // TilingSearch: an exact cover made for tilings. Every placement covers a set
 // of region cells with one piece; a solution uses each piece once and covers
-// each cell once. The filled cells are a bit board, each placement a bit board
-// of its own kept beside the others of its piece and first cell, and the
-// search always fills the first empty cell, trying only the placements whose
-// first cell that is: testing, placing and lifting a piece cost a few word
-// operations; a placement that walls in a lone empty cell is not made.
-// Limits, work and result are those of ExactCover, so the two
-// can stand in for each other.
+// each cell once. The filled cells are a bit board and so is each placement,
+// found through runs by first cell and piece; the search always fills the
+// first empty cell, trying only the placements whose first cell that is:
+// testing, placing and lifting a piece cost a few word operations. Given the
+// cells' neighbours, it does not make a placement that walls in a lone empty
+// cell. Limits, work and result are those of ExactCover, so the two can stand
+// in for each other.
 #pragma once
 
 #include <atomic>
