@@ -201,8 +201,7 @@ ExactCover::Result TilingProblem::Search(const TilingClasses* classes, const Exa
                 if (const int j = RegionIndex(n); j > int(i))
                     search.AddNeighbours(fillOrder[i], fillOrder[std::size_t(j)]);
     }
-    std::vector<int> cells, numbers;
-    numbers.reserve(places.size());
+    std::vector<int> cells, numbers;  // numbers: only when the classes leave placements out
     for (std::size_t p = 0; p < places.size(); ++p) {
         if (classes && !classes->Keeps(int(p)))
             continue;
@@ -211,11 +210,14 @@ ExactCover::Result TilingProblem::Search(const TilingClasses* classes, const Exa
         for (int c = 0; c < count; ++c)
             cells[std::size_t(c)] = fillOrder[std::size_t(CellOf(places[p], c))];
         search.AddPlacement(PieceOf(places[p]), cells.data(), count);
-        numbers.push_back(int(p));
+        if (classes)
+            numbers.push_back(int(p));
     }
-    // Rows as placement numbers.
+    // Rows as placement numbers (the same without classes).
     std::vector<int> rows;
     auto asPlacements = [&](const std::vector<int>& chosen) -> const std::vector<int>& {
+        if (!classes)
+            return chosen;
         rows.clear();
         for (int k : chosen)
             rows.push_back(numbers[std::size_t(k)]);
@@ -225,7 +227,8 @@ ExactCover::Result TilingProblem::Search(const TilingClasses* classes, const Exa
     if (visit)
         rowVisitor = [&](const std::vector<int>& chosen) { return visit(asPlacements(chosen)); };
     ExactCover::Result result = search.Search(limits, rowVisitor);
-    result.first = std::vector<int>(asPlacements(result.first));
+    if (classes)
+        result.first = std::vector<int>(asPlacements(result.first));
     return result;
 }
 
