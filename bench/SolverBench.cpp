@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 
+#include "BaselineTilingSearch.h"
 #include "document/PuzzleReader.h"
 #include "model/Board.h"
 #include "model/Levels.h"
@@ -87,7 +88,9 @@ void BM_RhombusTilings_ExactCoverFewestRows(benchmark::State& state)
 }
 BENCHMARK(BM_RhombusTilings_ExactCoverFewestRows)->Unit(benchmark::kMillisecond);
 
-// The solver's own search, its set-up included.
+// The solver's own count, its set-up included: the first tiling found as
+// the search finds it, then the tilings counted a class of symmetric tilings
+// at a time (TilingClasses).
 void BM_RhombusTilings_TilingSearch(benchmark::State& state)
 {
     TilingProblem problem = HexiamondRhombus();
@@ -101,6 +104,53 @@ void BM_RhombusTilings_TilingSearch(benchmark::State& state)
     Rates(state, result.search.total, result.search.solutions);
 }
 BENCHMARK(BM_RhombusTilings_TilingSearch)->Unit(benchmark::kMillisecond);
+
+// The same search shown every tiling, as a visitor asks: no classes of
+// symmetric tilings, each of the 624 found one by one.
+void BM_RhombusTilings_TilingSearchEveryTiling(benchmark::State& state)
+{
+    TilingProblem problem = HexiamondRhombus();
+    TilingProblem::Result result;
+    std::uint64_t seen = 0;
+    for (auto _ : state) {
+        seen = 0;
+        result = problem.Solve(ExactCover::Limits{0, 0, nullptr}, [&](const std::vector<int>&) {
+            ++seen;
+            return true;
+        });
+        benchmark::DoNotOptimize(result.search.solutions);
+    }
+    if (result.search.solutions != 624 || seen != 624)
+        state.SkipWithError("the rhombus has 624 tilings");
+    Rates(state, result.search.total, result.search.solutions);
+}
+BENCHMARK(BM_RhombusTilings_TilingSearchEveryTiling)->Unit(benchmark::kMillisecond);
+
+// The same count by the tiling search as it was before its speed-ups, set up
+// as TilingProblem::Solve sets up its search: the ratio of the two is the
+// speed-up, measured in one run.
+void BM_RhombusTilings_BaselineTilingSearch(benchmark::State& state)
+{
+    TilingProblem problem = HexiamondRhombus();
+    const std::vector<int>& fillOrder = problem.FillOrder();
+    ExactCover::Result result;
+    std::vector<int> cells;
+    for (auto _ : state) {
+        BaselineTilingSearch search(int(problem.Region().size()), problem.Pieces());
+        for (const TilingProblem::Placement& placement : problem.Placements()) {
+            cells.clear();
+            for (int cell : placement.regionCells)
+                cells.push_back(fillOrder[std::size_t(cell)]);
+            search.AddPlacement(placement.piece, cells);
+        }
+        result = search.Search(ExactCover::Limits{0, 0, nullptr});
+        benchmark::DoNotOptimize(result.solutions);
+    }
+    if (result.solutions != 624)
+        state.SkipWithError("the rhombus has 624 tilings");
+    Rates(state, result.total, result.solutions);
+}
+BENCHMARK(BM_RhombusTilings_BaselineTilingSearch)->Unit(benchmark::kMillisecond);
 
 // Under the name earlier measurements were recorded by.
 BENCHMARK(BM_RhombusTilings_TilingSearch)->Name("HexiamondRhombusAll")->Unit(benchmark::kMillisecond);

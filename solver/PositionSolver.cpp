@@ -52,10 +52,9 @@ PositionSolver::PositionSolver(const BoardSnapshot& position, const std::vector<
 
 std::vector<Move> PositionSolver::MovesOf(const std::vector<int>& placementByPiece)
 {
-    const auto& placements = problem.Placements();
     std::vector<Move> moves;
     for (std::size_t k = 0; k < placementByPiece.size(); ++k) {
-        const TilingProblem::Placement& placement = placements[std::size_t(placementByPiece[k])];
+        const TilingProblem::Placement placement = problem.PlacementAt(placementByPiece[k]);
         const BoardSnapshot::PieceInfo& piece = *snapshot.FindPiece(freePieces[k]);
         Move move;
         move.piece = piece.number;

@@ -50,18 +50,32 @@ bool Shape::IsConnected() const
 {
     if (cells.empty())
         return true;
-    const std::set<Cell> all(cells.begin(), cells.end());
-    std::set<Cell> seen{cells.front()};
+    // A sorted list rather than a set: the solver asks this of every piece
+    // of every position it sets up.
+    std::vector<Cell> all = cells;
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    auto indexOf = [&](Cell c) {
+        const auto at = std::lower_bound(all.begin(), all.end(), c);
+        return at != all.end() && *at == c ? std::size_t(at - all.begin()) : all.size();
+    };
+    std::vector<bool> seen(all.size(), false);
     std::vector<Cell> todo{cells.front()};
+    seen[indexOf(cells.front())] = true;
+    std::size_t reached = 1;
     while (!todo.empty()) {
         const Cell c = todo.back();
         todo.pop_back();
         for (Cell n : Lattice::Neighbours(c)) {
-            if (all.count(n) && seen.insert(n).second)
+            const std::size_t k = indexOf(n);
+            if (k < all.size() && !seen[k]) {
+                seen[k] = true;
+                ++reached;
                 todo.push_back(n);
+            }
         }
     }
-    return seen.size() == all.size();
+    return reached == all.size();
 }
 
 std::vector<Shape> Shape::Polyiamonds(int n, int symmetryCount)

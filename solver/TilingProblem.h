@@ -16,6 +16,8 @@
 
 namespace ostrel {
 
+class TilingClasses;
+
 class TilingProblem {
 public:
     enum class Moves {
@@ -40,12 +42,23 @@ public:
     // Every placement of every piece inside the region; images that cover the
     // same trias count once (the first symmetry in the move set's order).
     const std::vector<Placement>& Placements();
+    // The same one at a time, without making the whole list.
+    int PlacementCount();
+    Placement PlacementAt(int number);
 
     const std::vector<Cell>& Region() const { return region; }
     int Pieces() const { return int(pieces.size()); }
     // The region's index of a cell; -1 outside.
-    int RegionIndex(Cell c) const;
+    int RegionIndex(Cell c) const
+    {
+        if (c.x < minX || c.y < minY || c.x >= minX + width || c.y >= minY + height)
+            return -1;
+        return grid[std::size_t(c.y - minY) * std::size_t(width) + std::size_t(c.x - minX)];
+    }
     bool AreaMatches() const;
+    // Where the search fills each region cell, by region index: its cells
+    // are numbered row by row of the lattice.
+    const std::vector<int>& FillOrder() const { return fillOrder; }
 
     struct Result {
         ExactCover::Result search;  // rows are placement numbers
@@ -53,7 +66,10 @@ public:
     };
     // Called with each solution's placement of each piece; false stops.
     using Visitor = std::function<bool(const std::vector<int>& placementByPiece)>;
-    // No search at all when the pieces' area is not the region's.
+    // No search at all when the pieces' area is not the region's. Counting
+    // every tiling without a visitor counts them a class of symmetric
+    // tilings at a time (TilingClasses): the same count and the same first
+    // tiling, less work.
     Result Solve(const ExactCover::Limits& limits, const Visitor& visit = nullptr);
     // Where Solve keeps the share of its search walked (TilingSearch::SetProgress).
     void SetProgress(std::atomic<double>* share) { progress = share; }
@@ -64,6 +80,9 @@ public:
     std::unique_ptr<ExactCover> AsExactCover();
 
 private:
+    // The tiling search over the placements the classes keep (all without).
+    ExactCover::Result Search(const TilingClasses* classes, const ExactCover::Limits& limits,
+                              const ExactCover::Visitor& visit, std::atomic<double>* share);
     void BuildPlacements();
     std::vector<int> ByPiece(const std::vector<int>& rows) const;
 
@@ -76,8 +95,32 @@ private:
     // left to right within a row.
     std::vector<int> fillOrder;
     std::vector<Shape> pieces;
-    std::vector<Placement> placements;
+    // The placements as the search reads them: each image of a piece (one
+    // per orientation) as offsets into the grid, and placement k as that
+    // image laid with its least cell at grid index places[k].origin.
+    struct Image {
+        int piece;
+        int symmetry;
+        Cell least;
+        int firstOffset;  // into imageOffsets
+        int count;
+    };
+    struct Place {
+        int image;
+        int origin;
+    };
+    int PieceOf(const Place& place) const { return images[std::size_t(place.image)].piece; }
+    int CellOf(const Place& place, int part) const
+    {
+        const Image& image = images[std::size_t(place.image)];
+        return grid[std::size_t(place.origin + imageOffsets[std::size_t(image.firstOffset + part)])];
+    }
+    std::vector<Image> images;
+    std::vector<int> imageOffsets;
+    std::vector<Place> places;
     bool built = false;
+    std::vector<Placement> placements;  // made when asked for
+    bool listed = false;
     std::atomic<double>* progress = nullptr;
 };
 

@@ -1,10 +1,12 @@
 // TilingSearch: an exact cover made for tilings. Every placement covers a set
 // of region cells with one piece; a solution uses each piece once and covers
-// each cell once. The filled cells are a bit mask, a placement is a short list
-// of masked words, and the search always fills the first empty cell, trying
-// only the placements whose first cell that is: placing and lifting a piece
-// cost a few word operations. Limits, work and result are those of
-// ExactCover, so the two can stand in for each other.
+// each cell once. The filled cells are a bit board and so is each placement,
+// found through runs by first cell and piece; the search always fills the
+// first empty cell, trying only the placements whose first cell that is:
+// testing, placing and lifting a piece cost a few word operations. Given the
+// cells' neighbours, it does not make a placement that walls in a lone empty
+// cell. Limits, work and result are those of ExactCover, so the two can stand
+// in for each other.
 #pragma once
 
 #include <atomic>
@@ -25,10 +27,21 @@ public:
     int Pieces() const { return pieceCount; }
     int Placements() const { return int(placements.size()); }
 
+    // Makes room for that many placements.
+    void Reserve(int placementCount);
+
     // Adds a placement of the piece on the given cells and returns its number
     // (from 0). Without cells, with a cell out of range or named twice, or
     // for a piece out of range: -1, and nothing added.
     int AddPlacement(int piece, const std::vector<int>& cells);
+    int AddPlacement(int piece, const int* cells, int count);
+
+    // Makes two cells neighbours (cells out of range are left out). With
+    // neighbours given and every piece connected and of more than one cell
+    // (SetPiecesConnected), a placement that leaves an empty cell with no
+    // empty neighbour is not made: no piece could fill that cell.
+    void AddNeighbours(int a, int b);
+    void SetPiecesConnected(bool connected) { piecesConnected = connected; }
 
     // As ExactCover::Search, the rows being placement numbers: a node is one
     // placement made, an update one placement tested against the filled
@@ -42,35 +55,43 @@ public:
     void SetProgress(std::atomic<double>* share) { progress = share; }
 
 private:
-    struct Word {
-        int index;
-        std::uint64_t bits;
-    };
     struct Placement {
         int piece;
-        int firstWord;  // into words
-        int wordCount;
         int firstCell;
     };
 
     void Prepare();
+    template <int kWords>
     void Recurse(int from);
-    bool ShouldStop();
+    template <int kWords>
+    bool Fits(const std::uint64_t* mask) const;
+    template <int kWords>
+    void Flip(const std::uint64_t* mask);
+    template <int kWords>
     int CountFitting(int cell) const;
+    template <int kWords>
+    bool LeavesAnIsolatedCell(const std::uint64_t* mask) const;
+    template <int kWords>
+    void Run();
+    bool ShouldStop();
     void ReportProgress();
     int FirstEmpty(int from) const;
-    bool Fits(const Placement& p) const;
-    void Flip(const Placement& p);
 
     int cellCount;
     int pieceCount;
+    int wordCount;  // of a bit board over the cells
     std::vector<Placement> placements;
-    std::vector<Word> words;
+    std::vector<std::uint64_t> addedMasks;      // wordCount words a placement, as added
+    std::vector<std::uint64_t> neighbourMasks;  // wordCount words a cell; empty without neighbours
+    bool piecesConnected = false;
 
-    // Built by Prepare: the placements of piece q whose first cell is c are
-    // byRun[runStarts[c * pieceCount + q] .. runStarts[c * pieceCount + q + 1]).
+    // Built by Prepare, in runs by first cell and piece: the placements of
+    // piece q whose first cell is c are entries runStarts[c * pieceCount + q]
+    // .. runStarts[c * pieceCount + q + 1], entry k being placement
+    // numbers[k] with the bit board masks[k * wordCount ..].
     std::vector<int> runStarts;
-    std::vector<int> byRun;
+    std::vector<int> numbers;
+    std::vector<std::uint64_t> masks;
     bool prepared = false;
 
     // State of one Search.

@@ -26,7 +26,7 @@ cmake --build "$build" -j2 >/dev/null
 
 # Every benchmark program of the build, asked for the benchmarks the table
 # reads by name, wherever they live; one JSON file each.
-wanted='^BM_(DragFrame|EmptyFrame|FullFrame|BoardDrag_Level148|RhombusTilings_ExactCover|RhombusTilings_TilingSearch|HintWorstLevel|GradeLevel146|UniqueExpert10x12(/.*)?|CodeEncode_Level148|CodeDecode_Level148|DesignVerdict_Full10x12/146|DesignVerdict_Full10x12/148)$'
+wanted='^BM_(DragFrame|EmptyFrame|FullFrame|BoardDrag_Level148|RhombusTilings_ExactCover|RhombusTilings_TilingSearch|RhombusTilings_BaselineTilingSearch|RhombusTilings_TilingSearchEveryTiling|LevelFirstSolution/[0-9]+|HintWorstLevel|GradeLevel146|UniqueExpert10x12(/.*)?|CodeEncode_Level148|CodeDecode_Level148|DesignVerdict_Full10x12/146|DesignVerdict_Full10x12/148)$'
 for binary in "$build"/bench/*; do
   [[ -f "$binary" && -x "$binary" ]] || continue
   name="$(basename "$binary")"
@@ -122,6 +122,22 @@ row("Counting the 624 tilings of the 6×6 rhombus, against today's exact cover",
     ratio(solver.get("BM_RhombusTilings_TilingSearch"), solver.get("BM_RhombusTilings_ExactCover")), 0.5,
     lambda v: f"{v:.2f}× ({solver['BM_RhombusTilings_TilingSearch']:.1f} ms against {solver['BM_RhombusTilings_ExactCover']:.1f} ms)",
     f"`{bench}/solver_bench --benchmark_filter=BM_RhombusTilings`")
+row("The same count against the tiling search before its speed-ups (a copy kept in `solver_bench`)", "≤ 0.5×",
+    ratio(solver.get("BM_RhombusTilings_TilingSearch"), solver.get("BM_RhombusTilings_BaselineTilingSearch")), 0.5,
+    lambda v: f"{v:.2f}× ({solver['BM_RhombusTilings_TilingSearch']:.1f} ms against "
+              f"{solver['BM_RhombusTilings_BaselineTilingSearch']:.1f} ms)",
+    f"`{bench}/solver_bench --benchmark_filter='BM_RhombusTilings_(Baseline)?TilingSearch$'`")
+every = solver.get("BM_RhombusTilings_TilingSearchEveryTiling")
+base = solver.get("BM_RhombusTilings_BaselineTilingSearch")
+rows.append(("The same, every tiling shown to a visitor (no classes of symmetric tilings), against that copy",
+             "for reference", f"{every / base:.2f}× ({every:.1f} ms)" if every and base else "not measured", "–",
+             f"`{bench}/solver_bench --benchmark_filter=BM_RhombusTilings_TilingSearchEveryTiling`"))
+first = {k: v for k, v in solver.items() if k.startswith("LevelFirstSolution/")}
+slowest = max(first, key=first.get) if first else None
+row("First solution of every built-in level from its start, the solver set up included (the slowest level)",
+    "≤ 1 ms", first[slowest] if slowest else None, 1.0,
+    lambda v: f"{v:.2f} ms (level {slowest.split('/')[1]}; the fastest {min(first.values()):.3f} ms)",
+    f"`{bench}/solver_bench --benchmark_filter=LevelFirstSolution`")
 h = solver.get("BM_HintWorstLevel")
 row("Hint on the worst level", "≤ 20 ms", h, 20.0, lambda v: f"{v:.1f} ms",
     f"`{bench}/solver_bench --benchmark_filter=BM_HintWorstLevel`")
@@ -244,6 +260,26 @@ for what, target, measured, status, command in rows:
 lines += [
     "",
     "A benchmark that is not built, or not in this version, shows as \"not measured\".",
+    "",
+    "## The solver",
+    "",
+    "The tiling search fills the first empty tria of the region, strip by strip, trying only the",
+    "placements whose first tria it is. Each placement is a bit board over the region's trias, and",
+    "the search has a version of itself for boards of one to four 64-bit words (every built-in level),",
+    "so that testing, placing and lifting a piece are a few word operations. Counting every tiling",
+    "without looking at them first finds the first tiling as the plain search does, then counts a",
+    "class of symmetric tilings at a time: the region's symmetries that map every placement onto a",
+    "placement move every placement of one piece (the anchor), so each class holds exactly one",
+    "tiling with the anchor on the first placement of its own class; the count of those times the",
+    "number of symmetries is the count of all (`solver/TilingClasses`; the 6×6 rhombus has four).",
+    "Setting a search up, most of the time of a level's first solution, keeps each placement as an",
+    "image of its piece and where it lies, and makes each bit board as the placement is added.",
+    "When every piece is connected and larger than one tria, a placement that leaves an empty tria",
+    "with no empty neighbour is not made (the rhombus: 1.7 million nodes instead of 3.9). Looking for",
+    "larger walled-in pockets was tried and left out: it cut the nodes by up to four times and cost",
+    "more than it saved.",
+    "`solver_bench` keeps the search as it was before these changes (`bench/BaselineTilingSearch`),",
+    "set up as the solver sets up its own, so that the ratio is measured in one run.",
     "",
     "## The game's window",
     "",
