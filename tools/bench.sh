@@ -26,7 +26,7 @@ cmake --build "$build" -j2 >/dev/null
 
 # Every benchmark program of the build, asked for the benchmarks the table
 # reads by name, wherever they live; one JSON file each.
-wanted='^BM_(DragFrame|EmptyFrame|FullFrame|BoardDrag_Level148|RhombusTilings_ExactCover|RhombusTilings_TilingSearch|RhombusTilings_BaselineTilingSearch|RhombusTilings_TilingSearchEveryTiling|LevelFirstSolution/[0-9]+|HintWorstLevel|GradeLevel146|UniqueExpert10x12(/.*)?|CodeEncode_Level148|CodeDecode_Level148|DesignVerdict_Full10x12/146|DesignVerdict_Full10x12/148)$'
+wanted='^BM_(DragFrame|EmptyFrame|FullFrame|BoardDrag_Level148|RhombusTilings_ExactCover|RhombusTilings_TilingSearch|RhombusTilings_BaselineTilingSearch|RhombusTilings_TilingSearchEveryTiling|HintWorstLevel|GradeLevel146|UniqueExpert10x12(/.*)?|CodeEncode_Level148|CodeDecode_Level148|DesignVerdict_Full10x12/146|DesignVerdict_Full10x12/148)$|^LevelFirstSolution/[0-9]+$'
 for binary in "$build"/bench/*; do
   [[ -f "$binary" && -x "$binary" ]] || continue
   name="$(basename "$binary")"
