@@ -137,13 +137,13 @@ void CMainFrame::CreateMenus()
     QAction* backToDesign = AddCommand(m_pFileMenu, ID_FILE_BACK_TO_DESIGN, tr("&Back to Design"),
                                        tr("Return to the designer from the designed puzzle you are playing"));
     connect(backToDesign, &QAction::triggered, this, &CMainFrame::OnFileBackToDesign);
-    QAction* open = AddCommand(m_pFileMenu, ID_FILE_OPEN, tr("&Open"), tr("Open an existing Ostrel game file"));
+    QAction* open = AddCommand(m_pFileMenu, ID_FILE_OPEN, tr("&Open..."), tr("Open an existing Ostrel game file"));
     open->setShortcuts(StandardKeys(QKeySequence::Open, "Ctrl+O"));
     connect(open, &QAction::triggered, this, &CMainFrame::OnFileOpen);
     QAction* save = AddCommand(m_pFileMenu, ID_FILE_SAVE, tr("&Save"), tr("Save the current game"));
     save->setShortcuts(StandardKeys(QKeySequence::Save, "Ctrl+S"));
     connect(save, &QAction::triggered, this, &CMainFrame::OnFileSave);
-    QAction* saveAs = AddCommand(m_pFileMenu, ID_FILE_SAVE_AS, tr("Save &As"),
+    QAction* saveAs = AddCommand(m_pFileMenu, ID_FILE_SAVE_AS, tr("Save &As..."),
                                  tr("Save the current game in a new Ostrel file"));
     saveAs->setShortcuts(StandardKeys(QKeySequence::SaveAs, "Ctrl+Shift+S"));
     connect(saveAs, &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
@@ -512,7 +512,7 @@ bool CMainFrame::ReportSaveFailure(const QString& path, const QString& reason, b
 bool CMainFrame::SaveAs(bool* cancelled)
 {
     const QString path = m_app.GetPrompter().ChooseFileToSave(this, GameFilesFolder(), QStringLiteral("ostrel-1.otr"),
-                                                              QStringLiteral("otr"), tr("Ostrel Files (*.otr)"));
+                                                              QStringLiteral("otr"), tr("Ostrel Game Files (*.otr)"));
     if (path.isEmpty()) {
         if (cancelled)
             *cancelled = true;
