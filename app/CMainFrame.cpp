@@ -171,7 +171,8 @@ void CMainFrame::CreateMenus()
     m_pUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(m_pUndo, &QAction::triggered, this, &CMainFrame::OnEditUndo);
     m_pRedo = AddCommand(editMenu, ID_EDIT_REDO, tr("&Redo"), tr("Redo the last move undone"));
-    m_pRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // The menu shows the first key: Ctrl+Y, the one most players know.
+    m_pRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(m_pRedo, &QAction::triggered, this, &CMainFrame::OnEditRedo);
 
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
