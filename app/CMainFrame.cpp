@@ -37,6 +37,10 @@ namespace ostrel {
 namespace {
 
 const QString kTitle = QStringLiteral("Ostrel");
+// Where the settings keep whether the tria grid and the index numbers show.
+const QString kUserSection = QStringLiteral("user");
+const QString kTriaGridEntry = QStringLiteral("tria_grid");
+const QString kIndicesEntry = QStringLiteral("indices");
 
 // The platform's keys for a standard command; some desktops define none for
 // a command (Save As on a plain X11 desktop), and then the common one serves.
@@ -224,6 +228,7 @@ void CMainFrame::CreateMenus()
     connect(about, &QAction::triggered, this, [this] { m_app.OnAppAbout(); });
 
     UpdateRecentFileMenu();
+    ShowStoredViewFlags();
     UpdateViewChecks();
     m_pView->SetCommandsListener([this] {
         UpdateEditCommands();
@@ -775,15 +780,27 @@ void CMainFrame::OnViewSpin()
     m_pView->StartSpin();
 }
 
+void CMainFrame::ShowStoredViewFlags()
+{
+    // Only 1 switches a flag on: a hand-edited value leaves the board plain.
+    const Profile& profile = m_app.GetProfile();
+    if (profile.GetProfileInt(kUserSection, kTriaGridEntry, 0) == 1)
+        m_pView->ToggleTriaGrid();
+    if (profile.GetProfileInt(kUserSection, kIndicesEntry, 0) == 1)
+        m_pView->ToggleIndices();
+}
+
 void CMainFrame::OnViewTriaGrid()
 {
     m_pView->ToggleTriaGrid();
+    m_app.GetProfile().WriteProfileInt(kUserSection, kTriaGridEntry, m_pView->m_bTriaGrid ? 1 : 0);
     UpdateViewChecks();
 }
 
 void CMainFrame::OnViewIndices()
 {
     m_pView->ToggleIndices();
+    m_app.GetProfile().WriteProfileInt(kUserSection, kIndicesEntry, m_pView->m_bIndices ? 1 : 0);
     UpdateViewChecks();
 }
 
