@@ -37,6 +37,10 @@ namespace ostrel {
 namespace {
 
 const QString kTitle = QStringLiteral("Ostrel");
+// Where the settings keep whether the tria grid and the index numbers show.
+const QString kUserSection = QStringLiteral("user");
+const QString kTriaGridEntry = QStringLiteral("tria_grid");
+const QString kIndicesEntry = QStringLiteral("indices");
 
 // The platform's keys for a standard command; some desktops define none for
 // a command (Save As on a plain X11 desktop), and then the common one serves.
@@ -137,13 +141,13 @@ void CMainFrame::CreateMenus()
     QAction* backToDesign = AddCommand(m_pFileMenu, ID_FILE_BACK_TO_DESIGN, tr("&Back to Design"),
                                        tr("Return to the designer from the designed puzzle you are playing"));
     connect(backToDesign, &QAction::triggered, this, &CMainFrame::OnFileBackToDesign);
-    QAction* open = AddCommand(m_pFileMenu, ID_FILE_OPEN, tr("&Open"), tr("Open an existing Ostrel game file"));
+    QAction* open = AddCommand(m_pFileMenu, ID_FILE_OPEN, tr("&Open..."), tr("Open an existing Ostrel game file"));
     open->setShortcuts(StandardKeys(QKeySequence::Open, "Ctrl+O"));
     connect(open, &QAction::triggered, this, &CMainFrame::OnFileOpen);
     QAction* save = AddCommand(m_pFileMenu, ID_FILE_SAVE, tr("&Save"), tr("Save the current game"));
     save->setShortcuts(StandardKeys(QKeySequence::Save, "Ctrl+S"));
     connect(save, &QAction::triggered, this, &CMainFrame::OnFileSave);
-    QAction* saveAs = AddCommand(m_pFileMenu, ID_FILE_SAVE_AS, tr("Save &As"),
+    QAction* saveAs = AddCommand(m_pFileMenu, ID_FILE_SAVE_AS, tr("Save &As..."),
                                  tr("Save the current game in a new Ostrel file"));
     saveAs->setShortcuts(StandardKeys(QKeySequence::SaveAs, "Ctrl+Shift+S"));
     connect(saveAs, &QAction::triggered, this, &CMainFrame::OnFileSaveAs);
@@ -171,7 +175,8 @@ void CMainFrame::CreateMenus()
     m_pUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(m_pUndo, &QAction::triggered, this, &CMainFrame::OnEditUndo);
     m_pRedo = AddCommand(editMenu, ID_EDIT_REDO, tr("&Redo"), tr("Redo the last move undone"));
-    m_pRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // The menu shows the first key: Ctrl+Y, the one most players know.
+    m_pRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(m_pRedo, &QAction::triggered, this, &CMainFrame::OnEditRedo);
 
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
@@ -223,6 +228,7 @@ void CMainFrame::CreateMenus()
     connect(about, &QAction::triggered, this, [this] { m_app.OnAppAbout(); });
 
     UpdateRecentFileMenu();
+    ShowStoredViewFlags();
     UpdateViewChecks();
     m_pView->SetCommandsListener([this] {
         UpdateEditCommands();
@@ -512,7 +518,7 @@ bool CMainFrame::ReportSaveFailure(const QString& path, const QString& reason, b
 bool CMainFrame::SaveAs(bool* cancelled)
 {
     const QString path = m_app.GetPrompter().ChooseFileToSave(this, GameFilesFolder(), QStringLiteral("ostrel-1.otr"),
-                                                              QStringLiteral("otr"), tr("Ostrel Files (*.otr)"));
+                                                              QStringLiteral("otr"), tr("Ostrel Game Files (*.otr)"));
     if (path.isEmpty()) {
         if (cancelled)
             *cancelled = true;
@@ -774,15 +780,27 @@ void CMainFrame::OnViewSpin()
     m_pView->StartSpin();
 }
 
+void CMainFrame::ShowStoredViewFlags()
+{
+    // Only 1 switches a flag on: a hand-edited value leaves the board plain.
+    const Profile& profile = m_app.GetProfile();
+    if (profile.GetProfileInt(kUserSection, kTriaGridEntry, 0) == 1)
+        m_pView->ToggleTriaGrid();
+    if (profile.GetProfileInt(kUserSection, kIndicesEntry, 0) == 1)
+        m_pView->ToggleIndices();
+}
+
 void CMainFrame::OnViewTriaGrid()
 {
     m_pView->ToggleTriaGrid();
+    m_app.GetProfile().WriteProfileInt(kUserSection, kTriaGridEntry, m_pView->m_bTriaGrid ? 1 : 0);
     UpdateViewChecks();
 }
 
 void CMainFrame::OnViewIndices()
 {
     m_pView->ToggleIndices();
+    m_app.GetProfile().WriteProfileInt(kUserSection, kIndicesEntry, m_pView->m_bIndices ? 1 : 0);
     UpdateViewChecks();
 }
 

@@ -136,6 +136,8 @@ private:
     void CreateMenus();
     QAction* AddCommand(QMenu* menu, int id, const QString& text, const QString& statusTip);
     void UpdateViewChecks();
+    // Tria Grid and Indices as the player left them in the last run.
+    void ShowStoredViewFlags();
     // Undo and Redo are offered only when there is a move to take back or replay.
     void UpdateEditCommands();
     // Back to Design is offered while a designed puzzle is on the board.

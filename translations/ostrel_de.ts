@@ -428,10 +428,6 @@
         <translation>Das heutige Puzzle beginnen: für alle Spieler gleich, montags am leichtesten</translation>
     </message>
     <message>
-        <source>&amp;Open</source>
-        <translation>Ö&amp;ffnen</translation>
-    </message>
-    <message>
         <source>Open an existing Ostrel game file</source>
         <translation>Eine vorhandene Ostrel-Spieldatei öffnen</translation>
     </message>
@@ -442,10 +438,6 @@
     <message>
         <source>Save the current game</source>
         <translation>Das aktuelle Spiel speichern</translation>
-    </message>
-    <message>
-        <source>Save &amp;As</source>
-        <translation>Speichern &amp;unter</translation>
     </message>
     <message>
         <source>Save the current game in a new Ostrel file</source>
@@ -588,10 +580,6 @@ Do you want to save it under another name?</source>
 Möchtest du es unter einem anderen Namen speichern?</translation>
     </message>
     <message>
-        <source>Ostrel Files (*.otr)</source>
-        <translation>Ostrel-Dateien (*.otr)</translation>
-    </message>
-    <message>
         <source>Do you want to save the changes you made to the current game?</source>
         <translation>Möchtest du die Änderungen am aktuellen Spiel speichern?</translation>
     </message>
@@ -728,6 +716,14 @@ Saving into it replaces the file with the game on the board, and what could not 
 enthält mehr, als dieses Spiel daraus lesen konnte: %2.
 
 Speichern ersetzt die Datei durch das Spiel auf dem Brett, und was nicht gelesen werden konnte, geht verloren. Trotzdem darin speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
     </message>
 </context>
 <context>

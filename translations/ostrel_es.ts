@@ -428,10 +428,6 @@
         <translation>Empezar el puzle de hoy, el mismo para todos los jugadores, más fácil los lunes</translation>
     </message>
     <message>
-        <source>&amp;Open</source>
-        <translation>A&amp;brir</translation>
-    </message>
-    <message>
         <source>Open an existing Ostrel game file</source>
         <translation>Abrir un archivo de partida de Ostrel existente</translation>
     </message>
@@ -442,10 +438,6 @@
     <message>
         <source>Save the current game</source>
         <translation>Guardar la partida actual</translation>
-    </message>
-    <message>
-        <source>Save &amp;As</source>
-        <translation>Guardar &amp;como</translation>
     </message>
     <message>
         <source>Save the current game in a new Ostrel file</source>
@@ -588,10 +580,6 @@ Do you want to save it under another name?</source>
 ¿Quieres guardarla con otro nombre?</translation>
     </message>
     <message>
-        <source>Ostrel Files (*.otr)</source>
-        <translation>Archivos de Ostrel (*.otr)</translation>
-    </message>
-    <message>
         <source>Do you want to save the changes you made to the current game?</source>
         <translation>¿Quieres guardar los cambios que has hecho en la partida actual?</translation>
     </message>
@@ -728,6 +716,14 @@ Saving into it replaces the file with the game on the board, and what could not 
 contiene más de lo que esta partida pudo leer de él: %2.
 
 Guardar en él sustituye el archivo por la partida del tablero, y lo que no se pudo leer se pierde. ¿Guardar en él de todos modos?</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>A&amp;brir...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
     </message>
 </context>
 <context>

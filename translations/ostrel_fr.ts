@@ -428,10 +428,6 @@
         <translation>Commencer le puzzle d&apos;aujourd&apos;hui, le même pour tous les joueurs, plus facile le lundi</translation>
     </message>
     <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Ouvrir</translation>
-    </message>
-    <message>
         <source>Open an existing Ostrel game file</source>
         <translation>Ouvrir un fichier de partie Ostrel existant</translation>
     </message>
@@ -442,10 +438,6 @@
     <message>
         <source>Save the current game</source>
         <translation>Enregistrer la partie en cours</translation>
-    </message>
-    <message>
-        <source>Save &amp;As</source>
-        <translation>Enregistrer &amp;sous</translation>
     </message>
     <message>
         <source>Save the current game in a new Ostrel file</source>
@@ -588,10 +580,6 @@ Do you want to save it under another name?</source>
 Voulez-vous l&apos;enregistrer sous un autre nom&#xa0;?</translation>
     </message>
     <message>
-        <source>Ostrel Files (*.otr)</source>
-        <translation>Fichiers Ostrel (*.otr)</translation>
-    </message>
-    <message>
         <source>Do you want to save the changes you made to the current game?</source>
         <translation>Voulez-vous enregistrer les modifications apportées à la partie en cours&#xa0;?</translation>
     </message>
@@ -728,6 +716,14 @@ Saving into it replaces the file with the game on the board, and what could not 
 contient plus que ce que cette partie a pu en lire&#xa0;: %2.
 
 Enregistrer dans ce fichier le remplace par la partie du plateau, et ce qui n’a pas pu être lu est perdu. Enregistrer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
 </context>
 <context>

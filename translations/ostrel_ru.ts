@@ -430,10 +430,6 @@
         <translation>Начать сегодняшнюю головоломку: она одна для всех игроков, легче всего по понедельникам</translation>
     </message>
     <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Открыть</translation>
-    </message>
-    <message>
         <source>Open an existing Ostrel game file</source>
         <translation>Открыть существующий файл игры Ostrel</translation>
     </message>
@@ -444,10 +440,6 @@
     <message>
         <source>Save the current game</source>
         <translation>Сохранить текущую игру</translation>
-    </message>
-    <message>
-        <source>Save &amp;As</source>
-        <translation>Сохранить &amp;как</translation>
     </message>
     <message>
         <source>Save the current game in a new Ostrel file</source>
@@ -590,10 +582,6 @@ Do you want to save it under another name?</source>
 Сохранить её под другим именем?</translation>
     </message>
     <message>
-        <source>Ostrel Files (*.otr)</source>
-        <translation>Файлы Ostrel (*.otr)</translation>
-    </message>
-    <message>
         <source>Do you want to save the changes you made to the current game?</source>
         <translation>Сохранить изменения в текущей игре?</translation>
     </message>
@@ -730,6 +718,14 @@ Saving into it replaces the file with the game on the board, and what could not 
 содержит больше, чем эта игра смогла из него прочитать: %2.
 
 Сохранение заменит файл игрой на доске, и то, что не удалось прочитать, будет потеряно. Всё равно сохранить в него?</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Открыть...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Сохранить &amp;как...</translation>
     </message>
 </context>
 <context>

@@ -85,7 +85,7 @@ TEST_F(Files, ASavedGameComesBackAtTheNextStart)
         EXPECT_TRUE(QFileInfo(request.folder).isDir());
         EXPECT_EQ(request.defaultName, QLatin1String("ostrel-1.otr"));
         EXPECT_EQ(request.defaultSuffix, QLatin1String("otr"));
-        EXPECT_EQ(request.filter, QLatin1String("Ostrel Files (*.otr)"));
+        EXPECT_EQ(request.filter, QLatin1String("Ostrel Game Files (*.otr)"));
         EXPECT_EQ(run.App().GetCurrentGameFile(), Expected(path));
         const QString text = ReadFileText(path);
         EXPECT_TRUE(text.startsWith(QLatin1String("<BOARD NUMROWS=\"2\" NUMCOLS=\"8\" HEIGHT=\"9.0\">\r\n")));

@@ -1,14 +1,18 @@
 // Start-up and the settings that outlive a run.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTest>
 #include <climits>
 
 #include "GameRun.h"
+#include "app/Resource.h"
 
 namespace ostrel::test {
 
@@ -59,6 +63,16 @@ QRect ServerGeometry(const QWidget& window)
         return {};
     return QRect(position.captured(1).toInt(), position.captured(2).toInt(), size.captured(1).toInt(),
                  size.captured(2).toInt());
+}
+
+// Chooses a View command by keyboard as a player would: Alt+V opens the
+// menu, the command's underlined letter picks it.
+void ChooseFromViewMenu(GameRun& run, Qt::Key letter)
+{
+    run.Key(Qt::Key_V, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 3000)) << "no View menu";
+    QTest::keyClick(QApplication::activePopupWidget(), letter);
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 3000));
 }
 
 }  // namespace
@@ -318,6 +332,40 @@ TEST_F(Settings, PlacementIsKeptInScreenPixelsWhateverTheScale)
         run.prompter.answers = {false};
         run.Quit();
     }
+}
+
+TEST_F(Settings, TriaGridAndIndicesComeBackAsThePlayerLeftThem)
+{
+    // Only 1 means shown: a hand-edited value leaves the grid off.
+    StoreInt(QStringLiteral("user/tria_grid"), 7);
+    {
+        GameRun run;
+        run.Start();
+        EXPECT_FALSE(run.View().m_bTriaGrid);
+        EXPECT_FALSE(run.View().m_bIndices);
+        ChooseFromViewMenu(run, Qt::Key_T);
+        ChooseFromViewMenu(run, Qt::Key_I);
+        ASSERT_TRUE(run.View().m_bTriaGrid);
+        ASSERT_TRUE(run.View().m_bIndices);
+        run.prompter.answers = {false};
+        run.Quit();
+    }
+    EXPECT_EQ(StoredInt(QStringLiteral("user/tria_grid")), 1);
+    EXPECT_EQ(StoredInt(QStringLiteral("user/indices")), 1);
+
+    GameRun run;
+    run.Start();
+    EXPECT_TRUE(run.TheBoard().showTriaGrid);
+    EXPECT_TRUE(run.TheBoard().showIndices);
+    EXPECT_TRUE(run.Frame().FindCommand(ID_VIEW_TRIA_GRID)->isChecked());
+    EXPECT_TRUE(run.Frame().FindCommand(ID_VIEW_INDICES)->isChecked());
+    // Switched off again, the grid stays off; the indices stay on.
+    ChooseFromViewMenu(run, Qt::Key_T);
+    EXPECT_FALSE(run.TheBoard().showTriaGrid);
+    run.prompter.answers = {false};
+    run.Quit();
+    EXPECT_EQ(StoredInt(QStringLiteral("user/tria_grid")), 0);
+    EXPECT_EQ(StoredInt(QStringLiteral("user/indices")), 1);
 }
 
 }  // namespace ostrel::test

@@ -49,7 +49,7 @@ TEST_F(PlayUndo, UndoRedoAndGatherHaveTheirKeys)
     };
     const Case cases[] = {
         {ID_EDIT_UNDO, {QKeySequence(QStringLiteral("Ctrl+Z"))}},
-        {ID_EDIT_REDO, {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}},
+        {ID_EDIT_REDO, {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}},
         {ID_VIEW_GATHER, {QKeySequence(QStringLiteral("Ctrl+R"))}},
     };
     for (const Case& c : cases) {
