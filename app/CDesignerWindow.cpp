@@ -567,7 +567,7 @@ bool CDesignerWindow::OnSave()
 {
     const QString path = m_prompter.ChooseFileToSave(this, CMainFrame::GameFilesFolder(),
                                                      QStringLiteral("design-1.otr"), QStringLiteral("otr"),
-                                                     tr("Ostrel Files (*.otr)"));
+                                                     tr("Ostrel Game Files (*.otr)"));
     if (path.isEmpty())
         return false;
     QString reason;

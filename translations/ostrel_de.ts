@@ -246,10 +246,6 @@
 %2</translation>
     </message>
     <message>
-        <source>Ostrel Files (*.otr)</source>
-        <translation>Ostrel-Dateien (*.otr)</translation>
-    </message>
-    <message>
         <source>The design could not be saved to
 %1
 
@@ -265,6 +261,10 @@
             <numerusform>%Ln Tria</numerusform>
             <numerusform>%Ln Trias</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ostrel Game Files (*.otr)</source>
+        <translation>Ostrel-Spieldateien (*.otr)</translation>
     </message>
 </context>
 <context>

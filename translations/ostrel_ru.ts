@@ -247,10 +247,6 @@
 %2</translation>
     </message>
     <message>
-        <source>Ostrel Files (*.otr)</source>
-        <translation>Файлы Ostrel (*.otr)</translation>
-    </message>
-    <message>
         <source>The design could not be saved to
 %1
 
@@ -267,6 +263,10 @@
             <numerusform>%Ln триа</numerusform>
             <numerusform>%Ln триа</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ostrel Game Files (*.otr)</source>
+        <translation>Файлы игр Ostrel (*.otr)</translation>
     </message>
 </context>
 <context>
